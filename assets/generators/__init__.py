@@ -1,0 +1,1 @@
+"""Each module in here that has a `build(out)` function declares some of the assets."""
