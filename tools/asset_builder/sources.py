@@ -10,7 +10,7 @@ from .catalogue import Catalogue
 PROJECT = Path(__file__).resolve().parents[2]
 ASSETS = PROJECT / "assets"
 GENERATORS = ASSETS / "generators"
-CODE_FOLDERS = ("drawing", "generators")
+SOURCE_FOLDERS = ("drawing", "generators", "texts")
 # No generator reads these, so that editing a layout or a level never runs the generators again.
 UNREAD_FOLDERS = ("layouts", "map")
 
@@ -39,7 +39,7 @@ def generator_inputs():
 def copied_files():
     """The hand-written files, by their path in the resource folder."""
     return {path.relative_to(ASSETS).as_posix(): path
-            for folder in _asset_folders(CODE_FOLDERS) for path in files_in(folder)}
+            for folder in _asset_folders(SOURCE_FOLDERS) for path in files_in(folder)}
 
 
 def run_generators(resource_set, prefix=""):
