@@ -1,0 +1,1 @@
+"""One module for each playable character, which gives its FIGURE and its ATTACK."""
