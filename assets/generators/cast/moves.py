@@ -68,7 +68,7 @@ def walk(seconds):
     return cycle(seconds, lambda wave: _stride(wave, 0.55))
 
 
-def jump():
+def jump(mood="eager"):
     """Ends, at about the top of the leap, in the pose that is held all the way down."""
     launch = {**STANCE, "root": Offset(scale_x=0.88, scale_y=1.1), "head": -8, "near_arm": 40,
               "near_thigh": 14, "near_shin": 18, "far_thigh": -10, "far_shin": 25, "tail": -14,
@@ -80,7 +80,7 @@ def jump():
             "far_hand": -22, "weapon": 58, "near_thigh": 12, "near_shin": 26, "far_thigh": -42,
             "far_shin": 40, "tail": 26, "cape": 45, "crest": 7}
     return Animation([Key(0, launch, "out"), Key(0.16, rise), Key(0.4, rise), Key(0.65, drop)],
-                     {"face": [(0, "eager")]})
+                     {"face": [(0, mood)]})
 
 
 def fall(side, seconds):

@@ -17,8 +17,8 @@ STUN_SECONDS = 2
 # The preview stands about 400 units tall, and is sharp up to a scale of 0.4.
 PREVIEW_SIZE, PREVIEW_DENSITY = 2.5, 1
 PREVIEW_MOODS = ("calm", "blink", "eager")
-HEAD_POINTS, HEAD_SCALE, HEAD_MIDDLE = 64, 0.47, -44
-PROJECTILE_POINTS, PROJECTILE_SCALE = 20, 0.27
+HEAD_POINTS, HEAD_SCALE, HEAD_MIDDLE = 64, 0.44, -43
+PROJECTILE_POINTS, PROJECTILE_SCALE = 18, 0.235
 
 
 def _character(name):
