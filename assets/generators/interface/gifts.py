@@ -1,7 +1,7 @@
 """The daily gift's box and its pieces, and the pointers of the tutorial."""
 
-from drawing import Drawing, circle, clip, fill, group, outlined, path, polygon, rect, stroke, toon
-from drawing.palette import BLUE, CREAM, GOLD, INK, RED, SILVER, STONE, WHITE, dark
+from drawing import Drawing, circle, clip, fill, group, path, polygon, rect, stroke, toon
+from drawing.palette import BLUE, GOLD, INK, RED, SILVER, STONE, WHITE
 
 from . import PLAY
 from .emblems import coin
@@ -17,9 +17,11 @@ SHARDS = [polygon(corner, *first, (0, 0), *reversed(second)) for corner, first, 
 
 
 def _box(paper, ribbon):
-    bands = rect(-5, -30, 10, 60) + rect(-30, -7, 60, 10)
-    return [toon(rect(-28, -28, 56, 56, 8), paper, fill(bands, ribbon), depth=3, outline=2),
-            outlined(rect(-21, -23, 42, 32, 7), CREAM, 1.2, dark(paper, 0.5))]
+    bow = path("M0 -20 C-6 -32 -20 -30 -14 -20Z").mirrored()
+    return [toon(rect(-26, -14, 52, 42, 5), paper, fill(rect(-5, -30, 10, 60), ribbon), depth=3,
+                 outline=2),
+            toon(bow, ribbon, depth=1.5),
+            toon(rect(-28, -20, 56, 12, 3), paper, fill(rect(-6, -30, 12, 60), ribbon), outline=2)]
 
 
 def _hand():
@@ -38,7 +40,7 @@ def build(out):
     box_frame("scCharacter_avatar", _box(RED, GOLD))
     box_frame("daily_gift_avatar", _box(STONE, SILVER))
     for number, shard in enumerate(SHARDS, 1):
-        cracks = clip(rect(-29, -29, 58, 58, 9), stroke(shard, INK, 2))
+        cracks = clip(rect(-28, -21, 56, 50, 5), stroke(shard, INK, 2))
         box_frame(f"scCharacter_avatar_{number}", clip(shard, _box(RED, GOLD), cracks))
     out.frame(PLAY, "daily_gift_coin.png", Drawing.centred(
         40, 32, flat_coin(-4, 8), flat_coin(-5, 2), flat_coin(-4, -4), group(coin(), x=8, y=3)))

@@ -54,7 +54,6 @@ GLYPHS = {
     "heart": path("M0 10 C-16 0 -11 -10 -5 -9.5 Q-1.5 -9.2 0 -5.5 Q1.5 -9.2 5 -9.5 "
                   "C11 -10 16 0 0 10Z"),
 }
-PERSON = _person(0, 0, 1)
 
 
 def build(out):

@@ -3,6 +3,7 @@
 from drawing import gradient, group, text
 from drawing.palette import CREAM, CRIMSON, GOLD, INK, ORANGE, YELLOW, light
 
+from ..world.pickups import goal_star
 from .emblems import gold_star, sparkle
 
 # The typeface's advance widths, as shares of the size.
@@ -36,10 +37,16 @@ def title(word, size, arch=0.0, bounce=0.0):
     return list(zip(*letters))
 
 
+def mascot():
+    """The smiling star that the players race for, centred on the origin."""
+    drawing = goal_star()
+    return group(drawing.content, x=-drawing.width / 2, y=-drawing.height / 2)
+
+
 def logo():
     """About 280 by 120 points, with the name's middle at the origin."""
-    return [group(gold_star(30, 3), y=-47, rotate=8), group(gold_star(15, 2.5), x=-46, y=-39,
-                                                            rotate=-18),
-            group(gold_star(15, 2.5), x=47, y=-38, rotate=22),
+    return [group(gold_star(14, 2.5), x=-52, y=-38, rotate=-18),
+            group(gold_star(14, 2.5), x=53, y=-37, rotate=22),
+            group(mascot(), y=-50, rotate=6, scale=2.1),
             title("VORLISK", 58, arch=0.22, bounce=0.02),
-            sparkle(-112, -9, 8), sparkle(72, 14, 6), sparkle(15, -62, 7)]
+            sparkle(-112, -9, 8), sparkle(72, 14, 6)]

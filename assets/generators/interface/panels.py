@@ -1,13 +1,13 @@
 """What dialogs and lists are built from: panels, ribbons, rows, tabs, bars and small parts."""
 
-from drawing import (Drawing, circle, clip, fill, gradient, group, outlined, path, polar, polygon,
-                     rect, shine, stroke, text, toon)
-from drawing.palette import (BLUE, BROWN, CREAM, CRIMSON, GOLD, GREEN, INK, ORANGE, PARCHMENT, PLUM,
-                             PURPLE, RED, SAND, SKY, TAN, WHITE, WOOD, YELLOW, dark, light, mix)
+from drawing import (Drawing, circle, clip, ellipse, fill, gradient, group, outlined, path, polar,
+                     polygon, rect, shine, stroke, text, toon)
+from drawing.palette import (BLUE, BROWN, CREAM, CRIMSON, GOLD, GREEN, ICE, INK, ORANGE, PARCHMENT,
+                             PLUM, PURPLE, RED, SAND, SKIN, SKY, TAN, TEAL, WHITE, WOOD, YELLOW,
+                             dark, light, mix)
 
 from . import KIT, LEADERBOARD, SELECTION
 from .emblems import crown
-from .glyphs import PERSON
 
 SCARLET = mix(CRIMSON, RED, 0.5)
 
@@ -64,14 +64,25 @@ def _spinner():
     return Drawing.centred(48, 48, beads)
 
 
+def _climber():
+    """A cheerful face under a bobble hat."""
+    hat = path("M-18 -8 Q-18 -25 0 -25 Q18 -25 18 -8Z")
+    return [toon(rect(-22, 20, 44, 30, 14), TEAL),
+            toon(circle(0, 2, 17.5) + circle(-17, 4, 4).mirrored(), SKIN),
+            toon(rect(-15, 17, 30, 8, 4), GOLD), toon(circle(3, -26, 5), CREAM, depth=1.5),
+            toon(hat, RED), toon(rect(-20, -12, 40, 8, 4), CREAM, depth=1.5),
+            fill(ellipse(-7, 3, 2, 2.8).mirrored(), INK),
+            fill(circle(-7.5, 2, 0.8) + circle(6.5, 2, 0.8), WHITE),
+            fill(ellipse(-11.5, 8, 3, 2).mirrored(), RED, 0.35),
+            stroke(path("M-4 8.5 Q0 12.5 4 8.5"), INK, 1.6)]
+
+
 def _avatar():
     """The frame of a player's 65-point picture, with a figure that shows while there is none."""
     window = circle(0, 0, 32)
-    figure = group(outlined(PERSON, CREAM, 0.5, dark(BLUE)), y=8, scale=3)
-    smile = [fill(circle(-5, -8, 1.7).mirrored(), INK), stroke(path("M-4 -2 Q0 2 4 -2"), INK, 1.6),
-             fill(circle(-8.6, -3, 2.2).mirrored(), RED, 0.3)]
     return Drawing.centred(78, 78, toon(circle(0, 0, 37), GOLD, depth=2, outline=2),
-                           outlined(window, gradient(SKY, BLUE), 1), clip(window, figure, smile))
+                           outlined(window, gradient(ICE, SKY), 1),
+                           clip(window, group(_climber(), y=3)))
 
 
 def _tag(word, color):

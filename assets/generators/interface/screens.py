@@ -5,27 +5,27 @@ from drawing import (Drawing, circle, ellipse, fill, glow, gradient, group, outl
 from drawing.palette import (BLUE, CREAM, CRIMSON, GOLD, ICE, INK, NAVY, ORANGE, PINK, PLUM, PURPLE,
                              RED, SKY, TEAL, WHITE, YELLOW, dark, light, mix)
 
+from ..world.scenery import HEIGHT, WIDTH, hills, mountain, sky
 from . import KIT, SELECTION
 from .emblems import coin, gold_star, rays
-from .lettering import logo
-from .scenery import WIDTH, cloud, hills, ledge, meadow, peak, pennant, sky, starfield, tree
+from .landscape import cloud, ledge, meadow, pennant, starfield, wooded_hills
+from .lettering import logo, mascot
 
-HEIGHT = 568
 # Two pictures are stretched to the window, so they are drawn half-way between its usual shapes.
 STRETCHED_HEIGHT = 524
 DAYLIGHT = (mix(BLUE, SKY, 0.35), SKY, ICE, CREAM, CREAM)
 
 
-def _burst(color):
-    return [sky(HEIGHT, dark(color, 0.55), dark(color, 0.1), dark(color, 0.55)),
+def _burst(color, shade=0.5):
+    return [sky(dark(color, shade), color, dark(color, shade)),
             group(rays(400, 16, light(color), 0.35), glow(0, 0, 190, light(color, 0.6), 0.7),
                   x=WIDTH / 2, y=HEIGHT / 2), starfield(HEIGHT, 36, 3)]
 
 
 def _logo_splash():
-    return Drawing(WIDTH, HEIGHT, _burst(mix(BLUE, SKY, 0.3)), cloud(40, 130, 0.9),
+    return Drawing(WIDTH, HEIGHT, _burst(BLUE, 0.2), cloud(40, 130, 0.9),
                    cloud(290, 180, 0.7), cloud(270, 440, 1.1), cloud(36, 410, 0.6),
-                   ledge(160, 326, 7, 6, 4, 1), group(logo(), x=160, y=270))
+                   ledge(160, 311, 11, 10, 7, 4, 1), group(logo(), x=160, y=270))
 
 
 def _partner_splash():
@@ -36,24 +36,24 @@ def _partner_splash():
             fill(polygon((-42, -9), (42, -9), (26, 12), (-26, 12)), NAVY),
             stroke(waves.moved(y=16), CREAM, 10), stroke(waves.moved(y=16), TEAL, 4.5),
             stroke(waves.moved(y=28, scale=0.67), TEAL, 4.5)]
-    return Drawing(WIDTH, STRETCHED_HEIGHT, sky(STRETCHED_HEIGHT, CREAM, CREAM),
+    return Drawing(WIDTH, STRETCHED_HEIGHT, sky(CREAM, CREAM),
                    group(boat, x=160, y=228), text("tervalo", 160, 306, 40, NAVY, spacing=-1),
                    text("GAMES", 163, 328, 12, TEAL, spacing=7))
 
 
 def _loading():
     coins = [group(coin(), x=x, y=y, scale=0.8) for x, y in ((128, 330), (150, 312), (176, 306))]
-    return Drawing(WIDTH, STRETCHED_HEIGHT, sky(STRETCHED_HEIGHT, *DAYLIGHT),
+    return Drawing(WIDTH, STRETCHED_HEIGHT, sky(*DAYLIGHT),
                    group(rays(260, 14, WHITE, 0.45), x=160, y=110), cloud(30, 50, 0.8),
                    cloud(296, 200, 0.9), cloud(40, 250, 0.7), meadow(385),
                    pennant(44, 372, BLUE), ledge(72, 372, 4, 3, 1), pennant(276, 330),
                    ledge(246, 330, 4, 3, 2), ledge(150, 250, 3, 2), coins,
-                   glow(150, 222, 38, YELLOW), group(gold_star(17, 2), x=150, y=222),
+                   group(mascot(), x=150, y=222, scale=1.3),
                    group(logo(), x=160, y=120))
 
 
 def _home():
-    return Drawing(WIDTH, HEIGHT, sky(HEIGHT, *DAYLIGHT),
+    return Drawing(WIDTH, HEIGHT, sky(*DAYLIGHT),
                    group(rays(300, 14, WHITE, 0.5), x=160, y=300), cloud(36, 150, 0.9),
                    cloud(290, 110, 0.75), cloud(280, 262, 0.6), cloud(150, 40, 0.6), meadow(420),
                    pennant(14, 300, BLUE), ledge(16, 300, 4, 3, 1, scale=0.85),
@@ -72,28 +72,26 @@ def _selection():
     dusk = mix(PURPLE, PINK, 0.45)
     beam = polygon((130, 0), (190, 0), (290, 400), (30, 400))
     return Drawing(WIDTH, HEIGHT,
-                   sky(HEIGHT, dark(PURPLE, 0.55), PURPLE, dusk, mix(PINK, GOLD, 0.5), GOLD),
+                   sky(dark(PURPLE, 0.55), PURPLE, dusk, mix(PINK, GOLD, 0.5), GOLD),
                    starfield(250, 40, 5), cloud(30, 230, 0.9, PINK, 0.45),
-                   cloud(296, 180, 0.7, PINK, 0.4), peak(40, 420, 230, 140, dusk),
-                   peak(290, 420, 240, 165, dusk), hills(410, dark(dusk, 0.3), 34, 10, 16, 40),
-                   [tree(x, 412, size, dark(dusk, 0.45)) for x, size in ((14, 1.1), (44, 0.7),
-                                                                         (300, 1.2))],
-                   hills(430, PLUM, 22, 30, 20, 26), hills(520, dark(PLUM, 0.6), 10, 22, 8, 20),
+                   cloud(296, 180, 0.7, PINK, 0.4), mountain(36, 270, 150, PURPLE, dusk, PINK),
+                   mountain(290, 246, 174, PURPLE, dusk, PINK),
+                   wooded_hills(dark(dusk, 0.35), 9, 372, 390, 386, 368),
+                   hills(PLUM, 404, 394, 402, 398), hills(dark(PLUM, 0.6), 510, 498, 512, 500),
                    fill(beam, gradient((CREAM, 0.3), (CREAM, 0.16), (CREAM, 0))), _bunting(84))
 
 
 def _search():
-    night = dark(NAVY, 0.3)
+    night, haze = dark(NAVY, 0.3), mix(BLUE, TEAL, 0.5)
     rings = [[fill(circle(160, 270, radius), SKY, 0.06),
               stroke(circle(160, 270, radius), ICE, 1.2, 0.14)] for radius in (60, 105, 150, 200)]
-    return Drawing(WIDTH, HEIGHT, sky(HEIGHT, night, NAVY, mix(NAVY, BLUE, 0.6), TEAL),
+    return Drawing(WIDTH, HEIGHT, sky(night, NAVY, mix(NAVY, BLUE, 0.6), TEAL),
                    starfield(420, 60, 8), rings, glow(272, 96, 50, CREAM, 0.35),
                    fill(path("M276 76 a20 20 0 1 0 15 28 a17 17 0 0 1 -15 -28Z"), CREAM),
                    cloud(30, 170, 0.8, SKY, 0.25), cloud(300, 360, 0.9, SKY, 0.25),
-                   peak(60, 510, 220, 110, mix(NAVY, BLUE, 0.4)),
-                   peak(260, 510, 240, 130, mix(NAVY, BLUE, 0.4)), hills(505, NAVY, 26, 6, 14, 30),
-                   [tree(x, 520, size, night) for x, size in ((16, 1.2), (48, 0.8), (302, 1.1))],
-                   hills(530, night, 16, 24, 10, 20))
+                   mountain(60, 400, 120, NAVY, haze, SKY),
+                   mountain(258, 380, 140, NAVY, haze, SKY),
+                   wooded_hills(NAVY, 1, 484, 498, 492, 480), hills(night, 514, 506, 520, 510))
 
 
 def _pedestal():
@@ -115,5 +113,5 @@ def build(out):
     out.picture("bg_search.png", _search())
     for name, color in (("free", ORANGE), ("win", BLUE), ("lux", PURPLE)):
         out.picture(f"chest_{name}.png", Drawing(WIDTH, HEIGHT, _burst(color)))
-    out.frame(KIT, "logo.png", Drawing(200, 96, group(logo(), scale=0.7), origin=(100, 58)))
+    out.frame(KIT, "logo.png", Drawing(200, 96, group(logo(), scale=0.66), origin=(100, 64)))
     out.frame(SELECTION, "pedestal.png", _pedestal())
