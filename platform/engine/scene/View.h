@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// The surface that the stage is drawn on: a window, or pixels that nobody sees.
+class View {
+public:
+    virtual ~View() = default;
+
+    /// In pixels. It may change, but keeps its shape.
+    virtual Size getFrameSize() const = 0;
+
+    /// Makes the view's GL context current, creating it on first use. False when there is none.
+    virtual bool makeCurrent() = 0;
+
+    /// Shows what has been drawn.
+    virtual void present() = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Stage.h"
+#include "support/Driver.h"
+#include "support/Folders.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+/// The base of every test: the real engine without a display, an empty running scene, a seeded
+/// random engine and a wall clock that moves only with the steps.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Adds a node to the running scene.
+    template <class T>
+    T* add(T* node, int zOrder = 0) {
+        engine::stage().getRunningScene()->addChild(node, zOrder);
+        return node;
+    }
+
+    LogCapture log;
+    TemporaryFolder folder;
+};
+
+/// Matches the assertion line of a function.
+inline auto AssertionIn(const std::string& function) {
+    return testing::HasSubstr(" function:" + function + " line:");
+}
+
+} // namespace test
