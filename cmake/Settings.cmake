@@ -29,6 +29,8 @@ setting(SERVER_ADDRESS text 127.0.0.1 "Where the game looks for its server")
 setting(SERVER_PORT number 9933 "The server's port")
 setting(ZONE text Vorlisk_v2 "The zone that players log in to")
 setting(LOGIN_PASSWORD text 482916 "The password that every registered player logs in with")
+string(ASCII 16 untypable)
+setting(ROOM_PASSWORD text wupt_gorb_ky${untypable} "The password that hides a room from searches")
 
 setting(LAYOUT_FOLDER text layouts "The folder of layout files among the resources")
 setting(TEXTURE_KEY_0 number 0x566f726c "The texture key, first quarter")
