@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace server {
+
+/// What one client may take of the server. None of these is a rate: a burst is no abuse.
+struct Limits {
+    std::size_t connections = 1000;
+    std::chrono::milliseconds timeWithoutLogin = std::chrono::seconds(60);
+    std::chrono::milliseconds timeWithoutTraffic = std::chrono::seconds(20);
+    /// What may wait for a client that does not read.
+    std::size_t queuedBytes = 2 * 1024 * 1024;
+    int failedLogins = 5;
+    int registrations = 3;
+    /// Rooms that a client has made and not yet joined.
+    int waitingRooms = 4;
+};
+
+/// The longest name of a room, map, character, player or variable, in bytes.
+constexpr std::size_t MaxNameBytes = 64;
+/// The longest list that is carried as text.
+constexpr std::size_t MaxListBytes = 4096;
+/// The most rows of the leaderboard in one reply, and of a player's history.
+constexpr int MaxRows = 100;
+constexpr std::size_t MaxUserVariables = 16;
+constexpr int MaxRound = 16;
+/// The largest frame that one player may have passed on to the other.
+constexpr std::size_t MaxRelayedBytes = 32 * 1024;
+
+/// How a server is run.
+struct Options {
+    /// Starts from the settings of the build.
+    Options();
+
+    std::string address = "127.0.0.1";
+    /// 0 takes any free port.
+    int port;
+    std::filesystem::path database = "vorlisk.db";
+    std::string zone;
+    std::string loginPassword;
+    /// The version that the server expects of its clients.
+    int version = 15;
+    bool rankingRooms = false;
+    Limits limits;
+    /// Gets each line for the operator, on the server's thread.
+    std::function<void(const std::string& line)> log = [](const std::string&) {};
+};
+
+} // namespace server
