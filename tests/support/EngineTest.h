@@ -4,13 +4,15 @@
 #include "support/Driver.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/SoundCapture.h"
 
 #include <gmock/gmock.h>
 
 namespace test {
 
 /// The base of every test: the real engine without a display, an empty running scene, a seeded
-/// random engine and a wall clock that moves only with the steps.
+/// random engine and a wall clock that moves only with the steps. The test's own folder is both the
+/// writable path and the first resource root.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
@@ -25,6 +27,9 @@ protected:
 
     LogCapture log;
     TemporaryFolder folder;
+    SoundCapture sounds;
+    /// What would have gone to the browser.
+    std::vector<std::string> openedUrls;
 };
 
 /// Matches the assertion line of a function.
