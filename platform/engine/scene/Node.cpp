@@ -180,7 +180,7 @@ void Node::setPosition(Vec2 position) {
 }
 
 Vec2 Node::getNormalizedPosition() const {
-    const Size space = parent_ ? parent_->contentSize_ : Size{};
+    const Size space = parent_ ? parent_->getContentSize() : Size{};
     return normalizedPosition_.value_or(Vec2{space.width != 0 ? position_.x / space.width : 0,
                                              space.height != 0 ? position_.y / space.height : 0});
 }
@@ -192,7 +192,7 @@ void Node::setNormalizedPosition(Vec2 fractions) {
 
 void Node::onParentResized() {
     if (normalizedPosition_ && parent_) {
-        position_ = parent_->contentSize_.at(*normalizedPosition_);
+        position_ = parent_->getContentSize().at(*normalizedPosition_);
         invalidateTransform();
     }
 }
@@ -225,7 +225,7 @@ void Node::setRotation(float degrees) {
 }
 
 Transform Node::computeTransformToParent() const {
-    const Vec2 pivot = contentSize_.at(anchorPoint_);
+    const Vec2 pivot = getContentSize().at(anchorPoint_);
     auto transform = Transform::placing(ignoresAnchorForPosition_ ? position_ + pivot : position_,
                                         rotation_, scale_);
     transform.origin = transform.apply(-pivot);
@@ -253,7 +253,7 @@ Vec2 Node::toNodeSpace(Vec2 worldPoint) const {
 }
 
 Rect Node::getBoundingBox() const {
-    return getTransformToParent().applyToRect({{}, contentSize_});
+    return getTransformToParent().applyToRect({{}, getContentSize()});
 }
 
 // Appearance

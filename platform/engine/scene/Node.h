@@ -74,7 +74,7 @@ public:
     /// Keeps the node at these fractions, whatever the parent's size, until `setPosition`.
     void setNormalizedPosition(Vec2 fractions);
 
-    Size getContentSize() const { return contentSize_; }
+    virtual Size getContentSize() const { return contentSize_; }
     virtual void setContentSize(Size size);
     /// The point of the box, in fractions of its size, that lies at the position and about which
     /// the node scales and turns.
