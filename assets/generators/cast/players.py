@@ -21,7 +21,7 @@ HEAD_POINTS, HEAD_SCALE, HEAD_MIDDLE = 64, 0.44, -43
 PROJECTILE_POINTS, PROJECTILE_SCALE = 18, 0.235
 
 
-def _character(name):
+def character_named(name):
     return importlib.import_module(f".characters.{name.lower().replace(' ', '_')}", __package__)
 
 
@@ -48,7 +48,7 @@ def _write_match_skeleton(out, definition, character):
 def build(out):
     previews = {}
     for definition in json.loads(DEFINITIONS.read_text())["actors"]:
-        character = _character(definition["name"])
+        character = character_named(definition["name"])
         _write_match_skeleton(out, definition, character)
         out.frame("select_char_packer.plist", definition["pic_head"], _head(character.FIGURE))
         if "weapon_file" in definition:

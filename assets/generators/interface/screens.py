@@ -5,6 +5,8 @@ from drawing import (Drawing, circle, ellipse, fill, glow, gradient, group, outl
 from drawing.palette import (BLUE, CREAM, CRIMSON, GOLD, ICE, INK, NAVY, ORANGE, PINK, PLUM, PURPLE,
                              RED, SKY, TEAL, WHITE, YELLOW, dark, light, mix)
 
+from ..cast.moves import STANCE
+from ..cast.portrait import portrait
 from ..world.scenery import HEIGHT, WIDTH, hills, mountain, sky
 from . import KIT, SELECTION
 from .emblems import coin, gold_star, rays
@@ -42,14 +44,19 @@ def _partner_splash():
 
 
 def _loading():
-    coins = [group(coin(), x=x, y=y, scale=0.8) for x, y in ((128, 330), (150, 312), (176, 306))]
+    """Two rivals race for the star."""
+    leap = {"torso": 8, "head": -12, "near_arm": 75, "near_hand": -35, "far_arm": -105,
+            "far_hand": -25, "weapon": 55, "near_thigh": 35, "near_shin": 35, "far_thigh": -70,
+            "far_shin": 75, "tail": 25, "cape": 35}
+    coins = [group(coin(), x=x, y=y, scale=0.8) for x, y in ((140, 352), (163, 344), (186, 352))]
     return Drawing(WIDTH, STRETCHED_HEIGHT, sky(*DAYLIGHT),
-                   group(rays(260, 14, WHITE, 0.45), x=160, y=110), cloud(30, 50, 0.8),
-                   cloud(296, 200, 0.9), cloud(40, 250, 0.7), meadow(385),
-                   pennant(44, 372, BLUE), ledge(72, 372, 4, 3, 1), pennant(276, 330),
-                   ledge(246, 330, 4, 3, 2), ledge(150, 250, 3, 2), coins,
-                   group(mascot(), x=150, y=222, scale=1.3),
-                   group(logo(), x=160, y=120))
+                   group(rays(300, 14, WHITE, 0.45), x=160, y=215), cloud(30, 50, 0.8),
+                   cloud(296, 200, 0.9), cloud(26, 226, 0.7), meadow(395),
+                   ledge(52, 384, 5, 4, 2), ledge(266, 372, 5, 4, 2), ledge(160, 246, 3, 2), coins,
+                   group(mascot(), x=160, y=212, scale=1.6),
+                   group(portrait("Peter", leap, "eager"), x=62, y=356, rotate=6, scale=0.62),
+                   group(portrait("Cowgirl", STANCE, "eager"), x=268, y=368, scale=(-0.62, 0.62)),
+                   group(logo(), x=160, y=116))
 
 
 def _home():
