@@ -64,4 +64,5 @@ def arm(sleeve, forearm, hand, girth=10, cuff=None):
 
 def leg(thigh, shin, shoe, sole=CREAM, girth=11, foot=BOOT):
     return Limb(trim(rect(-girth / 2 - 2, -8, girth + 4, THIGH + 9, 6), thigh),
-                [trim(_segment(14, girth), shin), trim(foot, shoe, fill(rect(-12, 16, 40, 4), sole))])
+                [trim(_segment(14, girth), shin),
+                 trim(foot, shoe, fill(rect(-12, 16, 40, 4), sole))])

@@ -1,7 +1,7 @@
-"""The three beasts that patrol the levels. They use the players' rig, enlarged and turned round."""
+"""The three beasts that patrol the levels. They use the players' rig, enlarged and turned about."""
 
 from drawing import circle, clip, ellipse, fill, group, outlined, path, rect, shine, stroke
-from drawing.palette import (BROWN, CREAM, CRIMSON, FOREST, GOLD, ICE, INK, NAVY, PINK, PLUM, RED,
+from drawing.palette import (BROWN, CREAM, CRIMSON, FOREST, GOLD, ICE, INK, NAVY, PINK, RED,
                              SAND, SILVER, SLATE, STEEL, WHITE, WOOD, YELLOW, dark, mix)
 
 from ..world import hazards
@@ -13,7 +13,7 @@ from .rig import Figure
 from .skeleton import Picture, write_skeleton
 
 MOODS = ("calm", "blink", "fierce", "dazed")
-SIZE = 1.12
+SIZE = 1.06
 UNITS_PER_POINT = 1 / (0.22 * SIZE)
 STUN_SECONDS = 5
 # The match plays the walk at double speed.
@@ -40,7 +40,7 @@ def _horg():
     ear = path("M-14-62Q-26-84-48-78Q-48-56-32-46Z")
     tusk = path("M0 0Q-13-4-10-24Q-4-12 7-9Z")
     return Figure(
-        crest=solid(path("M-24-60L-26-80L-14-74L-10-91L0-78L10-90L13-75L24-79L20-60Z"), PLUM),
+        crest=solid(path("M-24-60L-26-80L-14-74L-10-91L0-78L10-90L13-75L24-79L20-60Z"), BROWN),
         head=[trim(ear.moved(2, scale=(-0.9, 1)), dark(hide)),
               solid(path("M-38-40Q-34-70 0-70Q34-70 39-40Q48 3 4 3Q-46 3-38-40Z"), hide,
                     fill(blobs((-26, -22, 6), (-18, -11, 3.5)), dark(hide))),
@@ -53,11 +53,12 @@ def _horg():
         torso=solid(BROAD_TRUNK, hide, fill(ellipse(6, -16, 15, 15), PINK), band(-4, 20, FOREST),
                     patch(path("M-20-46H-10L28-6H16Z"), BROWN)),
         cape=group(trim(path("M-20-8q-14 4-14-6q2-8 8-4q-5 1-3 5q3 3 9 0Z"), hide), x=-5),
-        arm=arm(hide, hide, PLUM, girth=14), leg=leg(FOREST, hide, PLUM, PLUM, girth=13))
+        arm=arm(hide, hide, BROWN, girth=14), leg=leg(FOREST, hide, BROWN, BROWN, girth=13))
 
 
 def _buffalo():
     mane = dark(BROWN, 0.15)
+    ruff = blobs((-20, -34, 13), (-4, -29, 12), (12, -29, 12), (25, -36, 10))
     horn = path("M-26-46Q-60-46-54-84Q-44-64-22-63Z")
     return Figure(
         tail=solid(blobs((-34, -34, 16), (-32, -14, 15), (-16, -4, 13), (30, -30, 14)), mane),
@@ -72,7 +73,7 @@ def _buffalo():
               stroke(circle(20, -7, 7), INK, 6.5), stroke(circle(20, -7, 7), GOLD, 3)],
         face=_glare(WHITE, -39),
         torso=solid(BROAD_TRUNK, WOOD, band(-5, 20, NAVY), band(-9, 5, GOLD),
-                    patch(blobs((-20, -34, 13), (-4, -29, 12), (12, -29, 12), (25, -36, 10)), mane)),
+                    patch(ruff, mane)),
         arm=arm(mane, WOOD, SLATE, girth=15), leg=leg(NAVY, WOOD, SLATE, INK, girth=13))
 
 

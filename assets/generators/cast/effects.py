@@ -20,9 +20,9 @@ def _stars(frame):
 STARS = {f"stars_{frame}": _stars(frame) for frame in range(STAR_FRAMES)}
 
 # Its edge shows how far a strike reaches.
-SWOOSH = Picture([fill(path("M48-150Q150-122 124-26Q112-36 96-36Q112-104 48-150Z"), CREAM, 0.6),
-                  fill(path("M48-150Q150-122 124-26Q128-110 48-150Z"), WHITE)],
-                 (40, -160, 140, -20))
+SWOOSH = Picture([fill(path("M62-150Q164-122 138-26Q126-36 110-36Q126-104 62-150Z"), CREAM, 0.6),
+                  fill(path("M62-150Q164-122 138-26Q142-110 62-150Z"), WHITE)],
+                 (50, -160, 150, -20))
 
-FLASH = Picture([outlined(star(108, -103, 24, 0.5, 7), YELLOW, 2.5, ORANGE),
-                 fill(star(108, -103, 13, 0.6, 7), WHITE)], (70, -140, 140, -70))
+FLASH = Picture([outlined(star(112, -112, 24, 0.5, 7), YELLOW, 2.5, ORANGE),
+                 fill(star(112, -112, 13, 0.6, 7), WHITE)], (80, -140, 140, -80))

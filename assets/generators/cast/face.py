@@ -55,7 +55,8 @@ _MOUTHS = {
     "eager": open_mouth("M-8-2Q0-1 8-3Q8 9 0 9Q-7 9-8-2Z"),
     "fierce": [outlined(path("M-9 0Q0-2 9-1Q10 6 6 6H-6Q-10 6-9 0Z"), WHITE, 2),
                seam("M-3-1V6M3-1V6", width=1.2)],
-    "dazed": [outlined(path("M0 2H8V7Q4 12 0 7Z"), PINK, 1.8), seam("M-8 2q4-4 8 0t9-1", width=2.6)],
+    "dazed": [outlined(path("M0 2H8V7Q4 12 0 7Z"), PINK, 1.8),
+              seam("M-8 2q4-4 8 0t9-1", width=2.6)],
 }
 
 

@@ -6,7 +6,7 @@ from .effects import STAR_FRAMES
 from .skeleton import Animation, Key, Offset
 
 # The weapon arm is bent so that what it holds stands clear of the face.
-STANCE = {"near_arm": 22, "near_hand": -30, "far_arm": -38, "far_hand": -42, "weapon": 20,
+STANCE = {"near_arm": 22, "near_hand": -30, "far_arm": -48, "far_hand": -34, "weapon": 22,
           "near_thigh": 5, "near_shin": -5, "far_thigh": -5, "far_shin": 5}
 
 STAR_FRAME_SECONDS = 0.09
@@ -35,8 +35,8 @@ def breathing(wave, beats=2):
             "torso": Offset(y=1.2 * swing(0), scale_x=1 + 0.015 * swing(0)),
             "head": Offset(2 * wave(0.1), y=0.9 * swing(0.12)),
             "crest": 3 * swing(0.25), "tail": 4 * swing(0.3), "cape": 6 * swing(0.25),
-            "near_arm": 22 + 4 * swing(0.1), "far_arm": -38 - 3 * swing(0.1),
-            "weapon": 20 + 4 * swing(0.25)}
+            "near_arm": 22 + 4 * swing(0.1), "far_arm": -48 - 3 * swing(0.1),
+            "weapon": 22 + 4 * swing(0.25)}
 
 
 def idle():
@@ -46,15 +46,15 @@ def idle():
 def _stride(wave, vigour):
     def leg(side, lag):
         # The knee folds most while the leg comes forward under the body.
-        return {f"{side}_thigh": Offset(vigour * (-12 - 52 * wave(lag)),
-                                        x=4 if side == "near" else -4),
-                f"{side}_shin": vigour * (44 + 44 * wave(lag - 0.3))}
+        return {f"{side}_thigh": Offset(vigour * (-16 - 64 * wave(lag)),
+                                        x=5 if side == "near" else -5),
+                f"{side}_shin": vigour * (46 + 46 * wave(lag - 0.27))}
 
     return {**leg("near", 0), **leg("far", 0.5),
-            "hip": Offset(y=vigour * (-2 - 4.5 * wave(0.3, 2))),
+            "hip": Offset(y=vigour * (-3 - 3.5 * wave(0.3, 2))),
             "torso": 12 * vigour, "head": vigour * (-7 + 2.5 * wave(0.45, 2)),
             "near_arm": 15 + vigour * 58 * wave(), "near_hand": vigour * (-62 + 18 * wave()),
-            "far_arm": -48 - vigour * 22 * wave(), "far_hand": -38,
+            "far_arm": -56 - vigour * 22 * wave(), "far_hand": -38,
             "weapon": 22 + vigour * 12 * wave(0.1),
             "crest": vigour * (-6 + 7 * wave(0.6, 2)), "tail": vigour * (16 + 10 * wave(0.6, 2)),
             "cape": vigour * (24 + 14 * wave(0.6, 2))}
@@ -86,18 +86,19 @@ def jump(mood="eager"):
 def fall(side, seconds):
     """Knocked flat, on the face (side 1) or the back (side -1), to see stars for `seconds`."""
     def sprawl(tilt, height, flail):
-        return {"hip": Offset(side * tilt, -side * 34 * tilt / 76, 35 - height),
-                "head": -side * (14 - flail / 5), "crest": side * flail / 4,
-                "near_arm": 25 + flail, "near_hand": -20, "far_arm": -50 - flail, "far_hand": -25,
-                "near_thigh": side * (8 + flail), "near_shin": 12 + max(side, 0) * 45,
-                "far_thigh": side * (16 + flail / 2), "far_shin": 10,
-                "tail": side * 20, "cape": -20, "effect": Offset(x=side * 36, y=-88)}
+        return {"hip": Offset(side * tilt, -side * 34 * tilt / 72, 35 - height),
+                "head": -side * (16 - flail / 12), "crest": side * flail / 4,
+                "near_arm": 25 + flail if side > 0 else -20 - flail, "near_hand": -20,
+                "far_arm": 5 if side > 0 else -50 - flail, "far_hand": -15,
+                "near_thigh": side * (flail - 14), "near_shin": 12 + max(side, 0) * 45,
+                "far_thigh": side * flail / 2, "far_shin": 10,
+                "tail": side * 20, "cape": -20, "effect": Offset(x=side * 36, y=-104)}
 
     stars = [(0.25 + frame * STAR_FRAME_SECONDS, f"stars_{frame % STAR_FRAMES}")
              for frame in range(int((seconds - 0.25) / STAR_FRAME_SECONDS))]
-    return Animation([Key(0, sprawl(20, 42, 30), "in"), Key(0.14, sprawl(78, 19, 50), "out"),
-                      Key(0.25, sprawl(68, 28, 35), "in"), Key(0.36, sprawl(76, 19, 0)),
-                      Key(seconds, sprawl(76, 19, 0))],
+    return Animation([Key(0, sprawl(20, 42, 30), "in"), Key(0.14, sprawl(74, 25, 50), "out"),
+                      Key(0.25, sprawl(66, 34, 35), "in"), Key(0.36, sprawl(72, 25, 0)),
+                      Key(seconds, sprawl(72, 25, 0))],
                      {"face": [(0, "dazed")], "weapon": [(0, None)], "stars": stars})
 
 

@@ -14,8 +14,10 @@ from .skeleton import write_skeleton
 DEFINITIONS = Path(__file__).parents[2] / "json" / "actors_attr.json"
 
 STUN_SECONDS = 2
+# At this size the head fits into the body box, and only a hat stands out of it.
+MATCH_SIZE = 0.92
 # The preview stands about 400 units tall, and is sharp up to a scale of 0.4.
-PREVIEW_SIZE, PREVIEW_DENSITY = 2.5, 1
+PREVIEW_SIZE, PREVIEW_DENSITY = 2.3, 1
 PREVIEW_MOODS = ("calm", "blink", "eager")
 HEAD_POINTS, HEAD_SCALE, HEAD_MIDDLE = 64, 0.44, -43
 PROJECTILE_POINTS, PROJECTILE_SCALE = 18, 0.235
@@ -41,8 +43,8 @@ def _write_match_skeleton(out, definition, character):
     animations = {"idle": moves.idle(), "run": moves.run(), "jump": moves.jump(),
                   "attack": character.ATTACK, "fall1": moves.fall(1, STUN_SECONDS),
                   "fall2": moves.fall(-1, STUN_SECONDS)}
-    write_skeleton(out, definition["spine"], rig.bones(), rig.SLOTS, {definition["name"]: skin},
-                   animations, rig.MATCH_DENSITY)
+    write_skeleton(out, definition["spine"], rig.bones(MATCH_SIZE), rig.SLOTS,
+                   {definition["name"]: skin}, animations, rig.MATCH_DENSITY)
 
 
 def build(out):

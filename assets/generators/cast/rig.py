@@ -31,7 +31,8 @@ _BONES = (
     Bone("cape", "torso", -16, -28),
     Bone("near_arm", "torso", -18, -29),
     Bone("near_hand", "near_arm", 0, UPPER_ARM),
-    Bone("far_arm", "torso", 17, -29),
+    Bone("missile", "near_hand", 0, FOREARM, 180),
+    Bone("far_arm", "torso", 19, -29),
     Bone("far_hand", "far_arm", 0, UPPER_ARM),
     Bone("weapon", "far_hand", 0, FOREARM, 90),
     Bone("head", "torso", 1, -38),
@@ -47,15 +48,16 @@ SLOTS = (
     Slot("tail", "tail", "tail"),
     Slot("far_shin", "far_shin", "shin"),
     Slot("far_thigh", "far_thigh", "thigh"),
-    Slot("weapon", "weapon", "weapon"),
-    Slot("far_hand", "far_hand", "forearm"),
     Slot("far_arm", "far_arm", "upper_arm"),
     Slot("near_shin", "near_shin", "shin"),
     Slot("near_thigh", "near_thigh", "thigh"),
     Slot("torso", "torso", "torso"),
     Slot("crest", "crest", "crest"),
+    Slot("weapon", "weapon", "weapon"),
+    Slot("far_hand", "far_hand", "forearm"),
     Slot("head", "head", "head"),
     Slot("face", "head", "calm"),
+    Slot("missile", "missile", None),
     Slot("near_hand", "near_hand", "forearm"),
     Slot("near_arm", "near_arm", "upper_arm"),
     Slot("stars", "effect", None),
@@ -65,7 +67,7 @@ WEAPON_BOUNDS = (-40, -80, 40, 40)
 _LIMB_BOUNDS = (-20, -20, 30, 30)
 
 
-def bones(size=1, facing=1):
+def bones(size, facing=1):
     return (Bone("root", None, scale_x=size * facing, scale_y=size), *_BONES)
 
 

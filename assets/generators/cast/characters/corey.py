@@ -1,8 +1,8 @@
 """Corey, a singer with a cloud of hair and headphones, who throws his microphone."""
 
 from drawing import circle, ellipse, fill, group, path, polar, rect, shine, star
-from drawing.palette import (BROWN, CREAM, GOLD, PINK, PLUM, PURPLE, RED, SILVER, SLATE, STEEL,
-                             WHITE, WOOD, light)
+from drawing.palette import (BROWN, CREAM, GOLD, NAVY, PINK, PLUM, PURPLE, RED, SILVER, SLATE,
+                             STEEL, WOOD, light)
 
 from .. import attacks
 from ..body import SKULL, TRUNK, arm, band, blobs, cord, leg, patch, seam, solid, trim
@@ -25,10 +25,10 @@ FIGURE = Figure(
           cord("M-33-40Q-32-70-10-82", GOLD, 4), solid(ellipse(-34, -29, 11, 14), GOLD),
           trim(ellipse(-35, -29, 5, 7.5), RED)],
     face=face(BROWN, resting=GRIN),
-    torso=solid(TRUNK, PURPLE, patch(path("M-4-42H14L12-4H-1Z"), CREAM), band(-5, 20, WHITE),
+    torso=solid(TRUNK, PURPLE, patch(path("M-4-42H14L12-4H-1Z"), CREAM), band(-5, 20, NAVY),
                 patch(star(5.5, -22, 5.5), GOLD)),
     arm=arm(PURPLE, PURPLE, WOOD, cuff=GOLD),
-    leg=leg(WHITE, WHITE, RED),
+    leg=leg(NAVY, NAVY, RED),
     weapon=_MICROPHONE,
 )
 ATTACK = attacks.throw()

@@ -18,7 +18,7 @@ _EYES = {
 }
 _MOUTHS = {"fierce": seam("M-8 2H8", RED, 3), "dazed": seam("M-9 2l4-3 5 4 4-4 5 3", _LIT, 2.5)}
 _KEY = path("M-16-25H-32V-19H-16Z") + blobs((-38, -30, 8), (-38, -14, 8))
-_SPANNER = path("M-4 12V-28Q-17-34-15-46Q-13-54-6-57V-42H6V-57Q13-54 15-46Q17-34 4-28V12Q0 16-4 12Z")
+_SPANNER = path("M1 14H-4V-28Q-17-34-15-46Q-13-54-6-57V-42H1Z").mirrored()
 
 
 def _face(mood):

@@ -36,6 +36,6 @@ FIGURE = Figure(
                 patch(ellipse(5, -8, 9, 7), GOLD), fill(star(5, -8, 5), CRIMSON)),
     arm=arm(_SKIN, _SKIN, _SKIN, girth=15, cuff=CRIMSON),
     leg=leg(CRIMSON, _SKIN, SLATE, girth=10),
-    weapon=[trim(rect(-3, -30, 6, 46), SILVER), _weight(-30, 15), _weight(21, 11)],
+    weapon=[trim(rect(-3, -30, 6, 46), SILVER), _weight(-30, 15), _weight(21, 13)],
 )
 ATTACK = attacks.strike()
