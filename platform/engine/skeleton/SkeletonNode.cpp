@@ -116,7 +116,7 @@ void SkeletonNode::reportMissing(const char* kind, std::string_view name) const 
 
 void SkeletonNode::onEnter() {
     // Here and not on creation: taking a node from its parent ends its scheduled callbacks.
-    schedule(AdvanceKey, 0, [this](float dt) { advance(dt * timeScale_); });
+    schedule(AdvanceKey, Scheduler::EveryFrame, [this](float dt) { advance(dt * timeScale_); });
     Node::onEnter();
 }
 
