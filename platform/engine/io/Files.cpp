@@ -111,6 +111,14 @@ void Files::setWritablePath(const fs::path& folder) {
 }
 
 bool Files::write(const fs::path& path, std::string_view content) const {
+    const std::error_code failure = tryWrite(path, content);
+    if (failure) {
+        log::error("Cannot write %s: %s", path.string(), failure.message());
+    }
+    return !failure;
+}
+
+std::error_code Files::tryWrite(const fs::path& path, std::string_view content) const {
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
 
@@ -118,14 +126,14 @@ bool Files::write(const fs::path& path, std::string_view content) const {
     const Descriptor file{mkostemp(temporary.data(), O_CLOEXEC)};
     if (file.number < 0 || !writeAll(file.number, content) || fsync(file.number) != 0 ||
         rename(temporary.c_str(), path.c_str()) != 0) {
-        log::error("Cannot write %s: %s", path.string(), std::strerror(errno));
+        const std::error_code failure(errno, std::generic_category());
         fs::remove(temporary, ignored);
-        return false;
+        return failure;
     }
     // The new name is safe from a power cut only once its folder is on the disk too.
     const Descriptor folder{open(path.parent_path().c_str(), O_RDONLY | O_CLOEXEC)};
     fsync(folder.number);
-    return true;
+    return {};
 }
 
 Files& files() {

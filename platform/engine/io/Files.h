@@ -38,6 +38,8 @@ public:
     /// Replaces a file in one stroke: after a crash it holds either the old content or the new.
     /// Makes the folders on its way. A failure is a logged error.
     bool write(const std::filesystem::path& path, std::string_view content) const;
+    /// The same for a caller that reports the failure itself.
+    std::error_code tryWrite(const std::filesystem::path& path, std::string_view content) const;
 
 private:
     std::string locate(const std::string& name, std::filesystem::file_type type) const;
