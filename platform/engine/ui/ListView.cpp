@@ -28,12 +28,6 @@ void ListView::setItemsMargin(float margin) {
     layOut();
 }
 
-void ListView::onEnter() {
-    // Items that came from a layout file were added as plain children.
-    layOut();
-    ScrollView::onEnter();
-}
-
 void ListView::layOut() {
     itemCenters_.clear();
     float length = 0;

@@ -22,7 +22,6 @@ public:
     void layOut() override;
 
     void removeChild(Node* child, bool cleanUp = true) override;
-    void onEnter() override;
 
 protected:
     /// Prepares an item for its place. A list leaves it at its own size.

@@ -59,7 +59,9 @@ bool SpriteMenuItem::initWithImages(Node* normal, Node* selected, Node* disabled
 }
 
 void SpriteMenuItem::onStateChanged() {
-    const Node* shown = !isEnabled() ? disabledImage_ : isSelected() ? selectedImage_ : normalImage_;
+    const Node* shown = !isEnabled()   ? disabledImage_
+                        : isSelected() ? selectedImage_
+                                       : normalImage_;
     for (Node* image : {normalImage_, selectedImage_, disabledImage_}) {
         image->setVisible(image == shown);
     }

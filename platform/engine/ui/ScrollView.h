@@ -43,6 +43,7 @@ public:
     void scrollToEnd(float seconds, Pace pace = Pace::Decelerating);
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
+    void onEnter() override;
 
 protected:
     /// The offsets at which the content may rest.
@@ -76,6 +77,8 @@ private:
         float seconds = 0;
         Pace pace = Pace::Decelerating;
         float elapsed = 0;
+
+        float getSpeed() const;
     };
 
     /// A finger on the view. It is only a press until it has moved far enough to be a drag.
@@ -90,6 +93,7 @@ private:
 
     float getFingerPlace(Vec2 worldPoint) const;
     void grab(Touch& touch);
+    void startDragging();
     void drag();
     bool letGo();
 
@@ -97,7 +101,7 @@ private:
     void stepGlide(float dt);
     void startGlide(const Glide& glide);
     float clampToRange(float offset) const;
-    float resist(float offset) const;
+    float resist(float pull) const;
     void setOffset(float offset);
     void placeContent();
     void showScrollBar();

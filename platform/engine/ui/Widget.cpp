@@ -97,7 +97,7 @@ void Widget::setFlippedY(bool flipped) {
 }
 
 Transform Widget::computeTransformToParent() const {
-    const Size size = Node::getContentSize();
+    const Size size = getContentSize();
     const Transform mirror = {{flippedX_ ? -1.0f : 1.0f, 0},
                               {0, flippedY_ ? -1.0f : 1.0f},
                               {flippedX_ ? size.width : 0, flippedY_ ? size.height : 0}};

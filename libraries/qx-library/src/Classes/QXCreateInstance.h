@@ -24,8 +24,9 @@ T* createInstance(Initializer initialize) {
 /// Through a member initialiser: `createInstance<Shaker>(&Shaker::initWithDuration, 0.5f)`.
 template <class T, class Owner, class... Parameters, class... Arguments>
 T* createInstance(bool (Owner::*initialize)(Parameters...), Arguments&&... arguments) {
-    return createInstance<T>(
-        [&](T* instance) { return (instance->*initialize)(std::forward<Arguments>(arguments)...); });
+    return createInstance<T>([&](T* instance) {
+        return (instance->*initialize)(std::forward<Arguments>(arguments)...);
+    });
 }
 
 /// Through `init()`.
