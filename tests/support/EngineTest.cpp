@@ -6,13 +6,15 @@
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/Url.h"
+#include "engine/render/HeadlessView.h"
 
 namespace test {
 
 using namespace engine;
 using namespace std::chrono;
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest(Size frameSize) {
+    stage().setView(std::make_unique<HeadlessView>(frameSize));
     files().setWritablePath(folder.getPath());
     files().addResourceRoot(folder.getPath());
     setUrlOpener([this](const std::string& url) {

@@ -4,18 +4,23 @@
 #include "support/Driver.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/Pictures.h"
 #include "support/SoundCapture.h"
 
 #include <gmock/gmock.h>
 
 namespace test {
 
+/// Sizes of the view, in pixels.
+inline constexpr engine::Size NormalFrame{640, 960};
+inline constexpr engine::Size TallFrame{640, 1136};
+
 /// The base of every test: the real engine without a display, an empty running scene, a seeded
 /// random engine and a wall clock that moves only with the steps. The test's own folder is both the
 /// writable path and the first resource root.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest();
+    explicit EngineTest(engine::Size frameSize = NormalFrame);
     ~EngineTest() override;
 
     /// Adds a node to the running scene.

@@ -37,6 +37,18 @@ struct Color4 {
 
     constexpr bool operator==(const Color4&) const = default;
     constexpr Color3 rgb() const { return {r, g, b}; }
+    constexpr Color4 operator*(Color4 other) const {
+        return {rgb() * other.rgb(), modulate(a, other.a)};
+    }
+
+    /// To and from the form that is drawn with, whose channels are already scaled by the alpha.
+    constexpr Color4 premultiplied() const { return {rgb() * Color3{a, a, a}, a}; }
+    constexpr Color4 unpremultiplied() const {
+        const auto restore = [this](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(channel < a ? (channel * Opaque + a - 1) / a : Opaque);
+        };
+        return a == 0 || a == Opaque ? *this : Color4{restore(r), restore(g), restore(b), a};
+    }
 };
 
 inline constexpr Color3 White{255, 255, 255};

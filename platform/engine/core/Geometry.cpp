@@ -17,6 +17,12 @@ Rect Rect::united(const Rect& other) const {
     return {x, y, std::max(right(), other.right()) - x, std::max(top(), other.top()) - y};
 }
 
+Rect Rect::intersection(const Rect& other) const {
+    const float x = std::max(left(), other.left());
+    const float y = std::max(bottom(), other.bottom());
+    return {x, y, std::min(right(), other.right()) - x, std::min(top(), other.top()) - y};
+}
+
 Transform Transform::placing(Vec2 position, float rotation, Vec2 scale) {
     if (rotation == 0) {
         return {{scale.x, 0}, {0, scale.y}, position};

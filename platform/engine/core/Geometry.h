@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -65,6 +66,10 @@ struct Rect {
     constexpr float bottom() const { return origin.y; }
     constexpr float top() const { return origin.y + size.height; }
     constexpr Vec2 center() const { return origin + size.center(); }
+    /// Anticlockwise from the bottom left.
+    constexpr std::array<Vec2, 4> corners() const {
+        return {origin, Vec2{right(), bottom()}, Vec2{right(), top()}, Vec2{left(), top()}};
+    }
 
     constexpr bool contains(Vec2 point) const {
         return point.x >= left() && point.x <= right() && point.y >= bottom() && point.y <= top();
@@ -78,6 +83,8 @@ struct Rect {
 
     /// The smallest rectangle around both.
     Rect united(const Rect& other) const;
+    /// What both cover. Where they don't overlap, a side is zero or negative.
+    Rect intersection(const Rect& other) const;
 };
 
 /// A 2D affine transform, given by where it takes the two axes and the origin.

@@ -53,6 +53,8 @@ protected:
 private:
     template <class T>
     void changeLayout(T& field, const T& value);
+    template <class T>
+    void changePaint(T& field, const T& value);
     float chooseDensity(float wanted, float unscaled);
 
     std::string text_;

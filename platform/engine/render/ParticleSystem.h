@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Value.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -74,6 +75,7 @@ private:
         Color3 color;
     };
 
+    static std::optional<Recipe> readRecipe(const ValueMap& list);
     void update(float dt);
     Particle makeParticle() const;
 

@@ -18,6 +18,8 @@ namespace engine {
 ///     attribute vec4 a_color;
 class Program : public Object {
 public:
+    enum Attribute : unsigned { PositionAttribute, TexCoordAttribute, ColorAttribute };
+
     /// The vertex stage of the engine's own programs. It passes on `v_texCoord` and `v_color`.
     static const char* const PlainVertexSource;
 

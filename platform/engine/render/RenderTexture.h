@@ -23,7 +23,7 @@ public:
     Texture* getTexture() const { return texture_; }
 
 private:
-    void createFramebuffer();
+    bool createFramebuffer();
     Renderer::Target getTarget(Size area) const;
 
     Handle<Texture> texture_;

@@ -109,9 +109,11 @@ private:
         int value = 0;
     };
 
+    ProgramState* chooseProgram(const Material& material) const;
     void addQuad(const Material& material, const std::array<Vec2, 4>& corners,
                  const Rect& texCoords, Color4 color);
     void flush();
+    void drawVertices();
     void applyScissor();
     void applyStencilTest();
     void writeStencil(const Stencil& stencil, int bit, int value);
@@ -120,7 +122,9 @@ private:
     Matrix projection_;
     Rect visibleRect_;
     StencilTest stencilTest_;
-    const Stencil* stencilBeingWritten_ = nullptr;
+    bool stencilIsClear_ = false;
+    /// Set while a stencil that has one is written.
+    std::optional<float> alphaThreshold_;
     Batch batch_;
     Statistics statistics_;
     int context_ = 0;

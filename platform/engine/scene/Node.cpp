@@ -199,9 +199,13 @@ void Node::onParentResized() {
 
 void Node::setContentSize(Size size) {
     if (std::exchange(contentSize_, size) != size) {
-        invalidateTransform();
-        forEachChild(&Node::onParentResized);
+        notifyResized();
     }
+}
+
+void Node::notifyResized() {
+    invalidateTransform();
+    forEachChild(&Node::onParentResized);
 }
 
 void Node::setAnchorPoint(Vec2 anchorPoint) {

@@ -177,6 +177,9 @@ protected:
 
     virtual Transform computeTransformToParent() const;
     void invalidateTransform() { transform_.reset(); }
+    /// For a node that works its size out itself, when that may have changed.
+    void notifyResized();
+    void reserveChildren(std::size_t count) { children_.reserve(count); }
 
 private:
     friend class ActionRunner;

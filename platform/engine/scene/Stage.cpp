@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 
@@ -56,6 +58,9 @@ void Stage::step() {
     stepFade();
     changeScene();
     drainAutoreleasePool();
+    if (!isFading() && std::exchange(hasLeftScene_, false)) {
+        textures().removeUnused();
+    }
 }
 
 int Stage::advance(double seconds) {
@@ -68,6 +73,29 @@ int Stage::advance(double seconds) {
         step();
     }
     return steps;
+}
+
+void Stage::draw() {
+    if (!renderer().prepare()) {
+        return;
+    }
+    renderer().drawPass(renderer().getViewTarget(), [this] {
+        drawScene();
+        if (overlay_) {
+            overlay_->visit(renderer(), {});
+        }
+    });
+    events().dispatchCustomEvent(AfterDrawEvent);
+}
+
+void Stage::drawScene() {
+    // From -1 to 1 over the fade, and black at zero.
+    const float phase = isFading() ? 2.0f * fade_.stepsTaken / fade_.steps - 1 : 1;
+    if (Scene* shown = phase < 0 ? fade_.outgoing : scene_) {
+        shown->visit(renderer(), {});
+    }
+    const auto darkness = static_cast<std::uint8_t>((1 - std::abs(phase)) * Opaque);
+    renderer().fillRect({}, {{}, windowSize_}, {Black, darkness});
 }
 
 void Stage::startFrameLoop() {
@@ -83,6 +111,7 @@ void Stage::changeScene() {
     Handle<Scene> incoming = std::move(next_);
     const int fadeSteps = scene_ ? nextFadeSteps_ : 0;
     dismissScene();
+    hasLeftScene_ = true;
     fade_ = fadeSteps > 0 ? Fade{scene_, fadeSteps} : Fade{};
     scene_ = std::move(incoming);
     scene_->onEnter();

@@ -68,6 +68,7 @@ private:
     void changeScene();
     void stepFade();
     void dismissScene();
+    void drawScene();
 
     std::unique_ptr<View> view_;
     Size designSize_{320, 480};
@@ -78,6 +79,8 @@ private:
     Handle<Scene> next_;
     int nextFadeSteps_ = 0;
     Fade fade_;
+    /// Whether the textures of an old scene are still to be released.
+    bool hasLeftScene_ = false;
     Handle<Node> overlay_;
 
     double pendingSteps_ = 0;
