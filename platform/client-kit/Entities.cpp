@@ -6,26 +6,30 @@ namespace Sfs2X::Entities {
 
 namespace {
 
-std::vector<std::string> merge(wire::Object& variables, const wire::Object& changes) {
+using VariableMap = std::map<std::string, wire::Value>;
+
+std::vector<std::string> merge(VariableMap& variables, const wire::Object& changes) {
     std::vector<std::string> names;
     for (const auto& [name, value] : changes.getMembers()) {
-        variables.set(name, value);
+        variables[name] = value;
         names.push_back(name);
     }
     return names;
 }
 
 template <typename Variable>
-boost::shared_ptr<Variable> lookUp(const wire::Object& variables, const std::string& name) {
-    const wire::Value* value = variables.find(name);
-    return value ? boost::make_shared<Variable>(name, *value) : nullptr;
+boost::shared_ptr<Variable> lookUp(const VariableMap& variables, const std::string& name) {
+    const auto entry = variables.find(name);
+    return entry == variables.end() ? nullptr : boost::make_shared<Variable>(name, entry->second);
 }
 
 } // namespace
 
 User::User(const wire::Object& description, bool self)
     : id_(description["id"].asInt()), name_(description["name"].asText()), self_(self),
-      playerId_(description["seat"].asInt()), variables_(description["variables"].asObject()) {}
+      playerId_(description["seat"].asInt()) {
+    ApplyVariables(description["variables"].asObject());
+}
 
 boost::shared_ptr<Variables::UserVariable> User::GetVariable(const std::string& name) const {
     return lookUp<Variables::UserVariable>(variables_, name);
@@ -37,8 +41,8 @@ std::vector<std::string> User::ApplyVariables(const wire::Object& variables) {
 
 Room::Room(const wire::Object& description)
     : id_(description["id"].asInt()), name_(description["name"].asText()),
-      group_(description["group"].asText()), game_(description["game"].asBool()),
-      variables_(description["variables"].asObject()) {
+      group_(description["group"].asText()), game_(description["game"].asBool()) {
+    ApplyVariables(description["variables"].asObject());
     ApplyState(description);
 }
 

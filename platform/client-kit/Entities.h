@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ private:
     std::string name_;
     bool self_;
     int playerId_;
-    wire::Object variables_;
+    std::map<std::string, wire::Value> variables_;
 };
 
 /// A room as this client knows it. The kit keeps it up to date until the server removes it.
@@ -65,7 +66,7 @@ private:
     bool game_;
     int userCount_ = 0;
     bool locked_ = false;
-    wire::Object variables_;
+    std::map<std::string, wire::Value> variables_;
 };
 
 using RoomList = boost::shared_ptr<std::vector<boost::shared_ptr<Room>>>;

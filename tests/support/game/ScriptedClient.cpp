@@ -1,6 +1,5 @@
 #include "support/game/ScriptedClient.h"
 
-#include "Settings.h"
 #include "smartfox/utils/SFRoomVariableNames.h"
 #include "wire/Protocol.h"
 
@@ -36,10 +35,7 @@ ScriptedClient::ScriptedClient(int port, const std::string& name) : ScriptedClie
 
 void ScriptedClient::logIn(const std::string& name) {
     name_ = name;
-    send({{"type", wire::type::Login},
-          {"name", name},
-          {"password", name.empty() ? "" : settings::LoginPassword},
-          {"zone", settings::Zone}});
+    send(makeLogin(name));
 }
 
 bool ScriptedClient::isConnected() {
@@ -53,7 +49,7 @@ void ScriptedClient::send(const wire::Object& message) {
 }
 
 void ScriptedClient::sendCommand(const std::string& command, wire::Object params) {
-    send({{"type", wire::type::Extension}, {"cmd", command}, {"params", std::move(params)}});
+    send(makeCommand(command, std::move(params)));
 }
 
 void ScriptedClient::sendRequest(const sf::IRequest& request) {

@@ -2,6 +2,7 @@
 
 #include "client-kit/Transport.h"
 #include "smartfox/SFRequest.h"
+#include "support/game/Messages.h"
 #include "wire/Value.h"
 
 #include <string>

@@ -1,0 +1,75 @@
+#include "wire/Frame.h"
+#include "support/game/Messages.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace test {
+
+using namespace std::string_literals;
+
+TEST(Frame, IsABigEndianLengthAndAMessagePackMap) {
+    EXPECT_EQ(wire::encodeFrame({{"a", 1}, {"b", true}, {"c", 1.0f}, {"d", "x"}}),
+              "\0\0\0\x12\x84\xa1\x61\x01\xa1\x62\xc3\xa1\x63\xca\x3f\x80\0\0\xa1\x64\xa1x"s);
+}
+
+TEST(Frame, ValuesKeepTheirTypesHoweverTheStreamIsCut) {
+    const wire::Object message{{"lowest", std::numeric_limits<int>::min()},
+                               {"highest", std::numeric_limits<int>::max()},
+                               {"whole", 2.0f},
+                               {"fraction", 0.1f},
+                               {"no", false},
+                               {"text", "vi\u1ec7t\0x"s + std::string(300, 'y')},
+                               {"rows", wire::Array{wire::Object{{"i", 1}}, wire::Object()}}};
+    const std::string stream = wire::encodeFrame(message) + wire::encodeFrame(message);
+
+    for (const std::size_t cut : {1u, 3u, 100u, 10'000u}) {
+        wire::FrameReader reader;
+        std::vector<wire::Object> messages;
+        for (std::size_t start = 0; start < stream.size(); start += cut) {
+            reader.append(stream.substr(start, cut));
+            while (const auto next = reader.next()) {
+                messages.push_back(*next);
+            }
+        }
+        EXPECT_THAT(messages, testing::ElementsAre(message, message)) << cut;
+    }
+}
+
+TEST(Frame, BodiesOutsideTheProtocolAreRefused) {
+    const auto nested = [](std::size_t levels) {
+        return "\x81\xa1k" + std::string(levels - 1, '\x91') + '\x01';
+    };
+    EXPECT_TRUE(wire::decodeBody(nested(wire::MaxDepth)));
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"no map", "\x91\x01"},
+        {"cut short", "\x82\xa1k\x01"},
+        {"bytes left over", "\x80\x01"},
+        {"a key that is no text", "\x81\x01\x01"},
+        {"an int beyond 32 bits", "\x81\xa1k\xce\x80\0\0\0"s},
+        {"binary", "\x81\xa1k\xc4\x01\x01"},
+        {"a huge promised array", "\x81\xa1k\xdd\xff\xff\xff\xff"},
+        {"one level too deep", nested(wire::MaxDepth + 1)},
+        {"deep enough to overflow the stack", nested(200'000)},
+    };
+    for (const auto& [name, body] : cases) {
+        EXPECT_FALSE(wire::decodeBody(body)) << name;
+    }
+}
+
+TEST(Frame, AnOversizedLengthBreaksTheStreamBeforeItsBodyArrives) {
+    wire::FrameReader largest;
+    largest.append("\0\x04\0\0"s);
+    EXPECT_FALSE(largest.next());
+    EXPECT_FALSE(largest.isBroken());
+
+    wire::FrameReader oversized;
+    oversized.append("\0\x04\0\x01"s);
+    EXPECT_FALSE(oversized.next());
+    EXPECT_TRUE(oversized.isBroken());
+}
+
+} // namespace test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/Folders.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// Another program, which is killed when this goes or the test's own process dies.
+class Process {
+public:
+    /// A relative `program` is one of the build's, such as "vorlisk-server". `environment` adds
+    /// entries of the form NAME=value.
+    Process(const std::filesystem::path& program, std::vector<std::string> arguments,
+            std::vector<std::string> environment = {});
+    ~Process();
+
+    /// All that it has written to its standard output and error so far.
+    std::string getOutput() const { return folder_.read("output"); }
+    /// False when the program ends, or a minute passes, without writing the text.
+    [[nodiscard]] bool waitForOutput(const std::string& text);
+
+    void signal(int number) const;
+    bool isRunning();
+    /// The exit status as a shell gives it: 128 plus the number of a signal that ended it.
+    /// -1 when it has not ended within a minute.
+    int wait();
+
+private:
+    TemporaryFolder folder_;
+    pid_t id_;
+    std::optional<int> status_;
+};
+
+} // namespace test
