@@ -1,8 +1,8 @@
 #include "server/Records.h"
 #include "support/EngineTest.h"
-#include "support/Process.h"
 #include "support/game/RawSocket.h"
 #include "support/game/ScriptedClient.h"
+#include "support/game/ServerProcess.h"
 #include "wire/Protocol.h"
 
 #include <csignal>
@@ -14,17 +14,12 @@ using testing::HasSubstr;
 class ServerProgramTest : public EngineTest {
 protected:
     /// Starts the program on a free port and gives that.
-    int start(std::vector<std::string> arguments = {}) {
-        arguments.insert(arguments.end(), {"--port", "0", "--db", database});
-        program.emplace("vorlisk-server", arguments);
-        const std::string announcement = "listening on 127.0.0.1 port ";
-        EXPECT_TRUE(program->waitForOutput(announcement)) << program->getOutput();
-        const std::string output = program->getOutput();
-        return std::stoi(output.substr(output.find(announcement) + announcement.size()));
+    int start(const std::vector<std::string>& arguments = {}) {
+        return program.emplace(database, 0, arguments).getPort();
     }
 
     const std::string database = folder.getPath() / "records.db";
-    std::optional<Process> program;
+    std::optional<ServerProcess> program;
 };
 
 TEST_F(ServerProgramTest, ServesRankingRoomsOnRequestAndStopsCleanly) {

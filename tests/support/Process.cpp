@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace test {
 
@@ -63,6 +64,17 @@ Process::~Process() {
 bool Process::waitForOutput(const std::string& text) {
     const auto written = [&] { return getOutput().find(text) != std::string::npos; };
     return waitUntil([&] { return written() || !isRunning(); }) && written();
+}
+
+std::size_t Process::getPeakBytes() const {
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    std::size_t kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") {
+            status >> kibibytes;
+        }
+    }
+    return kibibytes * 1024;
 }
 
 void Process::signal(int number) const {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
     std::string getOutput() const { return folder_.read("output"); }
     /// False when the program ends, or a minute passes, without writing the text.
     [[nodiscard]] bool waitForOutput(const std::string& text);
+
+    /// The most memory that it has held at once.
+    std::size_t getPeakBytes() const;
 
     void signal(int number) const;
     bool isRunning();
