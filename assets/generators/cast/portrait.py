@@ -9,7 +9,7 @@ from .skeleton import Offset
 
 def portrait(name, pose, mood):
     """The character about 160 points tall, facing right and standing on the origin."""
-    bones = {bone.name: bone for bone in rig.bones()}
+    bones = {bone.name: bone for bone in rig.bones(1)}
     pictures = rig.skin(character_named(name).FIGURE, [mood])
 
     def placed(content, bone):
