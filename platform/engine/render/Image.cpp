@@ -112,13 +112,16 @@ Image* Image::createWithData(std::string_view bytes) {
     return image;
 }
 
-bool Image::savePng(const std::filesystem::path& path) const {
+bool Image::savePng(const std::filesystem::path& path, Alpha alpha) const {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     // The surface only borrows the pixels, and saving only reads them.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Color4*>(pixels_.data()), width_, height_, 32,
         width_ * static_cast<int>(sizeof(Color4)), SDL_PIXELFORMAT_RGBA32));
+    if (surface && alpha == Alpha::Drop) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         log::error("Cannot save the picture %s: %s", path.string(), SDL_GetError());
         return false;

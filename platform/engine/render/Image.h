@@ -13,6 +13,8 @@ namespace engine {
 /// A picture in memory: RGBA with straight alpha, the top row first.
 class Image : public Object {
 public:
+    enum class Alpha { Keep, Drop };
+
     /// The longest side, in pixels, of a picture that is decoded.
     static constexpr int MaxSide = 4096;
 
@@ -34,7 +36,7 @@ public:
     Color4 at(int column, int row) const { return pixels_[row * width_ + column]; }
 
     /// On failure: one error line, and false.
-    bool savePng(const std::filesystem::path& path) const;
+    bool savePng(const std::filesystem::path& path, Alpha alpha = Alpha::Keep) const;
 
 private:
     int width_;
