@@ -37,9 +37,12 @@ protected:
 
 private:
     bool contains(int column, int row) const;
+    std::size_t indexOf(int column, int row) const { return row * info_.columns + column; }
 
     LayerInfo info_;
     Size cellSize_;
+    /// How far the largest tile reaches past the right and top edges of its cell.
+    Vec2 overhang_;
     std::shared_ptr<const Tiles> tiles_;
 };
 
