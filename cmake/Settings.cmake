@@ -38,6 +38,10 @@ setting(TEXTURE_KEY_1 number 0x69736b20 "The texture key, second quarter")
 setting(TEXTURE_KEY_2 number 0x74657874 "The texture key, third quarter")
 setting(TEXTURE_KEY_3 number 0x75726573 "The texture key, fourth quarter")
 
+setting(HASH_SALT_BEFORE text rT4k9WqzL2mXc7Vb0sNe "Twenty characters that salt signed preferences")
+setting(HASH_SALT_AFTER text Jh3pD8yUa6fGo1ZiK5wR "Twenty more")
+setting(HASH_SEED number 20240611 "Seeds the shuffle of both salts")
+
 setting(STORE_URL text https://example.com/store/vorlisk "The game's page in the store")
 setting(DEVELOPER_URL text https://example.com/store/developer "The developer's page in the store")
 setting(FAN_PAGE_URL text https://example.com/fans/vorlisk "The game's fan page")

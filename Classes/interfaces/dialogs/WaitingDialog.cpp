@@ -1,0 +1,15 @@
+#include "interfaces/dialogs/WaitingDialog.h"
+
+#include "common/Motions.h"
+
+namespace vorlisk {
+
+bool WaitingDialog::bindMember(const MemberBinding& binding) {
+    return binding.to("waitingSprite", waitingSprite_);
+}
+
+void WaitingDialog::onNodeLoaded() {
+    waitingSprite_->runAction(createSpin());
+}
+
+} // namespace vorlisk
