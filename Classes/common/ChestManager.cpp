@@ -153,7 +153,7 @@ int ChestManager::getLuxuryChests() const {
 
 bool ChestManager::canOpenLuxuryChest() const {
     ENGINE_ASSERT(initialized_);
-    return ServiceLocator::getAds().hasRewardedVideo() && getLuxuryChests() > 0;
+    return ServiceLocator::getAds()->hasRewardedVideo() && getLuxuryChests() > 0;
 }
 
 void ChestManager::addLuxuryChest(AsyncManager::Callback callback) {
@@ -217,7 +217,7 @@ void ChestManager::openWinnerChestDetails() {
 void ChestManager::openLuxuryChestDetails() {
     ENGINE_ASSERT(initialized_);
     const Chest& chest = findChest(Chest::Luxury);
-    const bool lacksVideo = getLuxuryChests() > 0 && !ServiceLocator::getAds().hasRewardedVideo();
+    const bool lacksVideo = getLuxuryChests() > 0 && !ServiceLocator::getAds()->hasRewardedVideo();
     showDetails(chest, "luxury_chest", translate("special_characters", {countCharacters(chest)}),
                 translate(lacksVideo ? "video_error" : "please_play_pvp"));
 }

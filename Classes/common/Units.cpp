@@ -33,11 +33,11 @@ float convertDpToPoint(float dp) {
 }
 
 float convertDpToPixel(float dp) {
-    return dp * PlatformAgent::getInstance().getDipScale();
+    return dp * PlatformAgent::getInstance()->getDipScale();
 }
 
 float convertPixelToDp(float pixels) {
-    return pixels / PlatformAgent::getInstance().getDipScale();
+    return pixels / PlatformAgent::getInstance()->getDipScale();
 }
 
 float convertToAncestorRotation(const Node* node, const Node* ancestor, float rotation) {

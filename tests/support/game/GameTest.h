@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/GameApp.h"
+#include "support/EngineTest.h"
+#include "support/game/TestServer.h"
+
+#include <optional>
+
+namespace test {
+
+/// A test that starts the game itself, after it has prepared the data folder or the server.
+class LaunchTest : public EngineTest {
+protected:
+    using EngineTest::EngineTest;
+
+    /// The real start-up. The loading screen enters on the next step.
+    void launch();
+    /// The real start-up, and then an empty scene in place of the loading screen.
+    void launchWithoutScreen();
+
+    std::optional<vorlisk::GameApp> app;
+};
+
+/// The game after its start-up, with an empty scene and no server.
+class GameTest : public LaunchTest {
+protected:
+    GameTest() { launchWithoutScreen(); }
+};
+
+/// The game after its start-up, with an empty scene and a real server.
+class OnlineTest : public GameTest {
+protected:
+    /// Registers a player, logs in and fetches the profile, as the loading screen would.
+    void logIn(const std::function<void(server::PlayerRecord&)>& change = {});
+    /// The player's record, with everything that has been sent applied.
+    server::PlayerRecord getRecord();
+
+    TestServer server;
+    std::string playerName;
+};
+
+/// Steps with an infinitely fast network, so that a run does not depend on the machine's load.
+/// Replies still wait for the bridge's pump.
+void playSeconds(float seconds);
+[[nodiscard]] bool playUntil(const std::function<bool()>& condition, float gameSeconds = 10);
+
+/// The string of the visible text of that name, or "<no text NAME>".
+std::string textOf(std::string_view name);
+
+} // namespace test
