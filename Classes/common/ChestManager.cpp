@@ -11,8 +11,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
-#include "interfaces/dialogs/ChestUnavailableDialog.h"
-#include "interfaces/dialogs/OpenChestDialog.h"
+#include "interfaces/dialogs/PopupDialog.h"
 #include "services/ServiceLocator.h"
 #include "smartfox/requests/SFProfileRequests.h"
 
@@ -50,13 +49,7 @@ std::string countCharacters(const Chest& chest) {
 void showDetails(const Chest& chest, const std::string& titleKey, const std::string& characters,
                  const std::string& info) {
     playSound(sound::Unavailable);
-    const auto golds = chest.getMoneyItems();
-    ChestUnavailableDialog::openNode()
-        ->setTitle(translate(titleKey))
-        ->setMoneyRange(golds.front().getGold(), golds.back().getGold())
-        ->setCharacterText(characters)
-        ->setInfoText(info)
-        ->show(qx::dialog::Dialog::TopLevel);
+    showPopup(translate(titleKey) + "\n" + chest.getName() + characters + info);
 }
 
 } // namespace
@@ -185,12 +178,7 @@ std::size_t ChestManager::calculateRewardItem(const Chest& chest) {
 void ChestManager::openChest(const Chest& chest, std::size_t itemIndex,
                              std::function<void()> callback) {
     ENGINE_ASSERT(initialized_);
-    OpenChestDialog::openNode()
-        ->setChest(chest)
-        ->setRewardItem(itemIndex)
-        ->runAnimation()
-        ->addDialogDidHideCallback([callback = std::move(callback)](auto*) { callback(); }, 0)
-        ->show(qx::dialog::Dialog::TopLevel);
+    showPopup(std::to_string(chest.getItems().at(itemIndex).getGold()), std::move(callback));
 }
 
 void ChestManager::openChestDetails(const Chest& chest) {

@@ -8,7 +8,8 @@ namespace test {
 using namespace engine;
 
 void LaunchTest::launch() {
-    ASSERT_TRUE(app.emplace().onLaunch());
+    app.emplace();
+    ASSERT_TRUE(application().launch());
 }
 
 void LaunchTest::launchWithoutScreen() {

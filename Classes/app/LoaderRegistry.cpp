@@ -1,0 +1,63 @@
+// The class names that layout files may use.
+
+#include "app/GameApp.h"
+
+#include "QXButtonEx.h"
+#include "QXClippingRectangleNodeLoader.h"
+#include "QXGenericLoader.h"
+#include "QXSkeletonAnimationLoader.h"
+#include "QXUiListViewLoader.h"
+#include "QXUiTextLoader.h"
+#include "engine/layout/LoaderLibrary.h"
+#include "interfaces/dialogs/PopupDialog.h"
+#include "interfaces/dialogs/QuestionDialog.h"
+#include "interfaces/dialogs/WaitingDialog.h"
+#include "interfaces/nodes/AutoFitBackground.h"
+#include "interfaces/nodes/LatencyLabel.h"
+#include "interfaces/nodes/MoneyLabel.h"
+#include "interfaces/nodes/MultiPageView.h"
+#include "interfaces/nodes/Multilingual.h"
+#include "interfaces/nodes/MyMenu.h"
+#include "interfaces/nodes/MyUiButton.h"
+#include "interfaces/nodes/WaitingView.h"
+
+namespace vorlisk {
+namespace {
+
+/// Makes a T with its `create()`, and reads the properties that Base knows.
+template <class T, class Base = qx::UiWidgetLoader>
+engine::NodeLoader* loaderOf() {
+    return qx::GenericLoader<T, Base>::loader();
+}
+
+} // namespace
+
+void GameApp::registerLoaders() {
+    const std::pair<const char*, engine::NodeLoader*> loaders[] = {
+        {"Widget", qx::UiWidgetLoader::loader()},
+        {"Button", qx::UiButtonLoader::loader()},
+        {"Text", qx::UiTextLoader::loader()},
+        {"Skeleton", qx::SkeletonAnimationLoader::loader()},
+        {"ButtonEx", loaderOf<qx::detail::ButtonEx, qx::UiButtonLoader>()},
+        {"ClippingRectangle", qx::ClippingRectangleNodeLoader::loader()},
+        {"ListView", loaderOf<engine::ListView, qx::UiListViewLoader>()},
+        {"PageView", loaderOf<engine::PageView, qx::UiListViewLoader>()},
+        {"MultiPageView", loaderOf<MultiPageView, qx::UiListViewLoader>()},
+        {"MyMenu", MyMenuLoader::loader()},
+        {"MyUiButton", MyUiButtonLoader::loader()},
+        {"PopupDialog", loaderOf<PopupDialog>()},
+        {"QuestionDialog", loaderOf<QuestionDialog>()},
+        {"WaitingDialog", loaderOf<WaitingDialog>()},
+        {"AutoFitBackground", loaderOf<AutoFitBackground, engine::SpriteLoader>()},
+        {"WaitingView", loaderOf<WaitingView>()},
+        {"MultilingualText", loaderOf<MultilingualText, qx::UiTextLoader>()},
+        {"MultilingualButton", loaderOf<MultilingualButton, qx::UiButtonLoader>()},
+        {"LatencyLabel", loaderOf<LatencyLabel, qx::UiTextLoader>()},
+        {"MoneyLabel", loaderOf<MoneyLabel, qx::UiTextLoader>()},
+    };
+    for (const auto& [className, loader] : loaders) {
+        engine::loaderLibrary().registerLoader(className, loader);
+    }
+}
+
+} // namespace vorlisk
