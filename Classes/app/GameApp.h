@@ -21,6 +21,7 @@ private:
     void onEnterForeground() override;
 
     void configureEngine();
+    void registerLoaders();
 };
 
 } // namespace vorlisk

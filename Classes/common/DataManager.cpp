@@ -67,9 +67,9 @@ bool DataManager::isGuest() const {
 int DataManager::getGuestId() const {
     ENGINE_ASSERT(initialized_);
     if (!isGuest()) {
-return NoGuestId;
-}
-return parseInt(getLoginName().substr(GuestPrefix.size())).value_or(NoGuestId);
+        return NoGuestId;
+    }
+    return parseInt(getLoginName().substr(GuestPrefix.size())).value_or(NoGuestId);
 }
 
 std::string DataManager::getNickname() const {
@@ -120,8 +120,8 @@ bool DataManager::hasPlayedPvp() const {
 bool DataManager::canPlayRanking() const {
     ENGINE_ASSERT(initialized_);
     const auto& roster = CharacterManager::getInstance();
-const auto isOwned = [&](const Character& each) { return roster.isCharacterOwned(each); };
-return playedPvp_ && std::ranges::count_if(roster.getCharacters(), isOwned) > 1;
+    const auto isOwned = [&](const Character& each) { return roster.isCharacterOwned(each); };
+    return playedPvp_ && std::ranges::count_if(roster.getCharacters(), isOwned) > 1;
 }
 
 void DataManager::refreshUserInfo() {
@@ -132,54 +132,56 @@ void DataManager::refreshUserInfo() {
 void DataManager::setPlayedPvp(bool played) {
     ENGINE_ASSERT(initialized_);
     if (played == playedPvp_) {
-return;
-}
-const auto params = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-params->PutUtfString("name", getLoginName());
-params->PutInt("pvp", played ? 1 : 0);
-sf::Bridge::getInstance().sendRequest("VORLISK_UPDATE_PVP", params);
+        return;
+    }
+    const auto params = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+    params->PutUtfString("name", getLoginName());
+    params->PutInt("pvp", played ? 1 : 0);
+    sf::Bridge::getInstance().sendRequest("VORLISK_UPDATE_PVP", params);
 }
 
 void DataManager::addMedal(int rating) {
     ENGINE_ASSERT(initialized_);
     medal_ = rating;
-sf::Bridge::getInstance().sendRequest(sf::AddMedalRequest().setName(getLoginName()).setMedal(rating));
+    sf::Bridge::getInstance().sendRequest(
+        sf::AddMedalRequest().setName(getLoginName()).setMedal(rating));
 }
 
 void DataManager::addExp(int amount) {
     ENGINE_ASSERT(initialized_);
     if (level_ > LastLevelThatGainsExp) {
-return;
-}
-exp_ = saturatingAdd(exp_, amount);
-if (exp_ >= maxExp_) {
-++level_;
-exp_ = 0;
-}
+        return;
+    }
+    exp_ = saturatingAdd(exp_, amount);
+    if (exp_ >= maxExp_) {
+        ++level_;
+        exp_ = 0;
+    }
 }
 
 void DataManager::addMoney(int amount, AsyncManager::Callback callback) {
     ENGINE_ASSERT(initialized_);
-    waiting_.send(sf::AddMoneyRequest().setName(getLoginName()).setAmount(amount), std::move(callback));
+    waiting_.send(sf::AddMoneyRequest().setName(getLoginName()).setAmount(amount),
+                  std::move(callback));
 }
 
 void DataManager::onUserInfoRequest(const sf::Params& params) {
     ENGINE_ASSERT(initialized_);
     const sf::Params user = params->GetSFSObject("user");
-if (!user) {
-return;
-}
-avatar_ = user->GetUtfString("avatar").value_or("");
-ENGINE_ASSERT(user->GetUtfString("name") == getLoginName());
-if (!isGuest()) {
-setNickname(strbase64Decode(user->GetUtfString("nickname").value_or("")));
-}
-playedPvp_ = user->GetBool("pvp");
-level_ = user->GetInt("level");
-exp_ = user->GetInt("exp");
-maxExp_ = user->GetInt("maxexp");
-medal_ = user->GetInt("medal");
-money_ = user->GetInt("money");
+    if (!user) {
+        return;
+    }
+    avatar_ = user->GetUtfString("avatar").value_or("");
+    ENGINE_ASSERT(user->GetUtfString("name") == getLoginName());
+    if (!isGuest()) {
+        setNickname(strbase64Decode(user->GetUtfString("nickname").value_or("")));
+    }
+    playedPvp_ = user->GetBool("pvp");
+    level_ = user->GetInt("level");
+    exp_ = user->GetInt("exp");
+    maxExp_ = user->GetInt("maxexp");
+    medal_ = user->GetInt("medal");
+    money_ = user->GetInt("money");
 }
 
 void DataManager::onAddMoneyRequest(const sf::Params& params) {

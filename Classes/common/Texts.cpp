@@ -25,7 +25,7 @@ std::string intToString(int number) {
     const std::size_t firstDigit = number < 0 ? 1 : 0;
     for (std::size_t end = text.size(); end > firstDigit + GroupDigits;) {
         end -= GroupDigits;
-        text.insert(end, ",");
+        text.insert(end, 1, ',');
     }
     return text;
 }
@@ -66,8 +66,8 @@ std::size_t utf8_len(std::string_view text) {
 
 std::string utf8_substr(std::string_view text, std::size_t n) {
     std::size_t seen = 0;
-    const auto end = std::ranges::find_if(
-        text, [&](char byte) { return (seen += beginsCodePoint(byte)) >= n; });
+    const auto end =
+        std::ranges::find_if(text, [&](char byte) { return (seen += beginsCodePoint(byte)) >= n; });
     return {text.begin(), end};
 }
 

@@ -78,8 +78,11 @@ TEST_F(DeviceData, GameDataOutlivesItsInstance) {
 TEST_F(DeviceData, TauntsUseAllTheirTexts) {
     launchWithoutScreen();
     const std::pair<std::string (GameData::*)() const, std::size_t> cases[] = {
-        {&GameData::textBeHit, 3}, {&GameData::textBeHitMod, 3}, {&GameData::textBeFall, 3},
-        {&GameData::textHit, 4},   {&GameData::textGetItem, 3}};
+        {&GameData::textBeHit, 3},
+        {&GameData::textBeHitMod, 3},
+        {&GameData::textBeFall, 3},
+        {&GameData::textHit, 4},
+        {&GameData::textGetItem, 3}};
     for (const auto& [taunt, count] : cases) {
         std::set<std::string> said;
         for (int draw = 0; draw < 100; ++draw) {
