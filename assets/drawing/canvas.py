@@ -4,6 +4,8 @@ import hashlib
 
 from .shapes import placement
 
+_EVERYWHERE = 'maskUnits="userSpaceOnUse" x="-2000" y="-2000" width="4000" height="4000"'
+
 
 def markup(*content):
     """Flattens nested markup into one string."""
@@ -25,8 +27,14 @@ def group(*content, x=0, y=0, rotate=0, scale=1, opacity=1):
 
 def clip(shape, *content):
     """Only as much of the content as lies inside the shape."""
-    clip_path, reference = definition("clipPath", "", shape)
-    return f'{clip_path}<g clip-path="{reference}">{markup(content)}</g>'
+    # A clip path is quicker, but leaves a hole where two figures that wind opposite ways overlap.
+    if shape.is_union():
+        attribute = "mask"
+        defined, reference = definition("mask", _EVERYWHERE, f'<g fill="#fff">{shape}</g>')
+    else:
+        attribute = "clip-path"
+        defined, reference = definition("clipPath", "", shape)
+    return f'{defined}<g {attribute}="{reference}">{markup(content)}</g>'
 
 
 class Drawing:

@@ -22,6 +22,9 @@ class Shape:
     def union(shapes):
         return sum(shapes, Shape())
 
+    def is_union(self):
+        return len(self._figures) > 1
+
     def moved(self, x=0, y=0, rotate=0, scale=1):
         outer = placement(x, y, rotate, scale)
         return Shape(*((element, f"{outer} {inner}") for element, inner in self._figures))

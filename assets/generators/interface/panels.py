@@ -70,7 +70,7 @@ def _climber():
     return [toon(rect(-22, 20, 44, 30, 14), TEAL),
             toon(circle(0, 2, 17.5) + circle(-17, 4, 4).mirrored(), SKIN),
             toon(rect(-15, 17, 30, 8, 4), GOLD), toon(circle(3, -26, 5), CREAM, depth=1.5),
-            toon(hat, RED), toon(rect(-20, -12, 40, 8, 4), CREAM, depth=1.5),
+            toon(hat, PURPLE), toon(rect(-20, -12, 40, 8, 4), CREAM, depth=1.5),
             fill(ellipse(-7, 3, 2, 2.8).mirrored(), INK),
             fill(circle(-7.5, 2, 0.8) + circle(6.5, 2, 0.8), WHITE),
             fill(ellipse(-11.5, 8, 3, 2).mirrored(), RED, 0.35),
