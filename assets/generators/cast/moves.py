@@ -92,7 +92,7 @@ def fall(side, seconds):
                 "far_arm": 5 if side > 0 else -50 - flail, "far_hand": -15,
                 "near_thigh": side * (flail - 14), "near_shin": 12 + max(side, 0) * 45,
                 "far_thigh": side * flail / 2, "far_shin": 10,
-                "tail": side * 20, "cape": -20, "effect": Offset(x=side * 36, y=-104)}
+                "tail": side * 20, "cape": -20, "effect": Offset(x=side * 36, y=-114)}
 
     stars = [(0.25 + frame * STAR_FRAME_SECONDS, f"stars_{frame % STAR_FRAMES}")
              for frame in range(int((seconds - 0.25) / STAR_FRAME_SECONDS))]
