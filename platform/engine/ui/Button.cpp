@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float ZoomSeconds = 0.05f;
+constexpr int ZoomTag = 1;
 constexpr float TitleMargin = 8;
 /// Of the normal picture, when it stands in for the disabled one.
 constexpr Color3 DisabledTint{150, 150, 150};
@@ -182,19 +183,25 @@ void Button::onPressStateChangedToDisabled() {
     zoomTo(1);
 }
 
+void Button::onExit() {
+    Widget::onExit();
+    // A click that removes the button cuts its zoom short, and it may be shown again.
+    zoomTo(1);
+}
+
 void Button::zoomTo(float zoom) {
     // The action runs on a part, so that it finishes even when the click has paused the button.
-    Node& runner = *title_;
-    runner.stopAllActions();
+    title_->stopActionByTag(ZoomTag);
     if (!pressedAction_ || !isOnStage() || zoom == zoom_) {
         setZoom(zoom);
         return;
     }
-    runner.runAction(make<Tween>(ZoomSeconds, [this, zoom](Node&) {
+    const auto begin = [this, zoom](Node&) {
         return Tween::Run{[this, from = zoom_, zoom](float progress) {
             setZoom(std::lerp(from, zoom, progress));
         }};
-    }));
+    };
+    title_->runAction(make<Tween>(ZoomSeconds, begin), ZoomTag);
 }
 
 void Button::setZoom(float zoom) {

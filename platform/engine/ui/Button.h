@@ -52,6 +52,8 @@ public:
     bool isPressedActionEnabled() const { return pressedAction_; }
     void setPressedActionEnabled(bool enabled) { pressedAction_ = enabled; }
 
+    void onExit() override;
+
 protected:
     static constexpr int PictureZOrder = -2;
     static constexpr int TitleZOrder = -1;

@@ -81,6 +81,13 @@ TEST_F(WidgetTest, AListenerMayRemoveItsWidget) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(WidgetTest, AButtonThatItsClickRemovesComesBackAtItsOwnSize) {
+    const Handle<Button> button = add(makeButton());
+    button->setClickListener([&](Object*) { button->removeFromParent(); });
+    tap(button.get());
+    EXPECT_EQ(add(button.get())->getBoundingBox().size, (Size{100, 40}));
+}
+
 TEST_F(WidgetTest, FollowsItsParentInPercentAndFlipsInsideItsBox) {
     Node* parent = add(Node::create());
     Widget* widget = Widget::create();
