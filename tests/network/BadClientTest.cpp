@@ -55,7 +55,7 @@ TEST_F(BadClientTest, AFullServerTurnsClientsAwayUntilOneLeaves) {
 }
 
 TEST_F(BadClientTest, PingsAloneDoNotKeepAClientThatNeverLogsIn) {
-    start({.timeWithoutLogin = 500ms});
+    start({.timeWithoutLogin = 2s});
     ScriptedClient player(port, "");
     ScriptedClient lingering(port);
     EXPECT_TRUE(waitUntil([&] { return !lingering.isConnected(); }));
@@ -63,7 +63,7 @@ TEST_F(BadClientTest, PingsAloneDoNotKeepAClientThatNeverLogsIn) {
 }
 
 TEST_F(BadClientTest, ASilentClientIsDropped) {
-    start({.timeWithoutTraffic = 500ms});
+    start({.timeWithoutTraffic = 2s});
     ScriptedClient talking(port, "");
     RawSocket silent = RawSocket::connect(port);
     silent.send(makeLogin(""));
