@@ -25,7 +25,7 @@ endfunction()
 
 setting(VERSION text ${PROJECT_VERSION} "The version that the game reports")
 
-setting(SERVER_ADDRESS text 127.0.0.1 "Where the game looks for its server")
+setting(SERVER_ADDRESS text 127.0.0.1 "The server, for a host that names none")
 setting(SERVER_PORT number 9933 "The server's port")
 setting(ZONE text Vorlisk_v2 "The zone that players log in to")
 setting(LOGIN_PASSWORD text 482916 "The password that every registered player logs in with")

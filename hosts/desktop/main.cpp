@@ -1,15 +1,21 @@
 #include "app/GameApp.h"
+#include "client-kit/SmartFox.h"
+#include "desktop/LocalServer.h"
+#include "desktop/Profile.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "services/SocialManager.h"
+#include "smartfox/SFBridge.h"
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -18,18 +24,28 @@ constexpr const char* NoDisplayAdvice =
     "Start it from a desktop session, or over \"ssh -X\". Without a display, ./test still plays\n"
     "the game, and leaves its pictures in build/screenshots/.\n";
 
+/// How long the server gets, at the end, to take what was sent last, such as a match's rewards.
+constexpr auto LastWordsTime = std::chrono::seconds(1);
+
 struct Options {
+    std::optional<std::string> server;
+    std::string profile = "default";
     std::filesystem::path dataFolder = engine::userDataFolder() / vorlisk::GameApp::Name;
 };
 
 void describe(CLI::App& command, Options& options) {
+    command.add_option("--server", options.server, "Play on that server, not on this machine's")
+        ->type_name("HOST[:PORT]");
+    command
+        .add_option("--profile", options.profile, "Play as another player, in a window of its own")
+        ->type_name("NAME")
+        ->capture_default_str();
     command.add_option("--data-dir", options.dataFolder, "Where the player's data is kept")
         ->type_name("DIR")
         ->capture_default_str();
 }
 
-bool play(const Options& options) {
-    engine::files().setWritablePath(options.dataFolder);
+bool runGame() {
     if (!engine::audio().openDevice()) {
         engine::log::info("There is no sound device, so the game is silent.");
     }
@@ -40,6 +56,26 @@ bool play(const Options& options) {
     }
     vorlisk::SocialManager::getInstance()->initialize();
     return engine::application().run();
+}
+
+bool play(const Options& options) {
+    const auto address = desktop::ServerAddress::parse(options.server.value_or("127.0.0.1"));
+    const desktop::Profile profile(options.dataFolder, address, options.profile);
+    engine::files().setWritablePath(profile.getFolder());
+
+    std::optional<desktop::LocalServer> localServer;
+    if (!options.server) {
+        localServer.emplace(address.port, options.dataFolder);
+    }
+    sf::Bridge& bridge = sf::Bridge::getInstance();
+    bridge.setServerAddress(address.host, address.port);
+
+    const bool played = runGame();
+    if (bridge.getClient()) {
+        bridge.getClient()->Flush(LastWordsTime);
+        bridge.disconnect();
+    }
+    return played;
 }
 
 } // namespace
@@ -58,5 +94,10 @@ int main(int argc, char** argv) {
         std::fputs(NoDisplayAdvice, stderr);
         return EXIT_FAILURE;
     }
-    return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    try {
+        return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vorlisk: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }
