@@ -1,0 +1,74 @@
+#include "engine/actions/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/render/HeadlessView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Stage.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr int NodeCount = 1000;
+
+/// Puts a scene of so many nodes, strewn over the window, on a headless stage.
+void showCrowd(const std::function<Node*(int index)>& makeNode) {
+    if (!stage().getView()) {
+        stage().setView(std::make_unique<HeadlessView>(Size{640, 960}));
+    }
+    Scene* scene = Scene::create();
+    for (int index = 0; index < NodeCount; ++index) {
+        Node* node = makeNode(index);
+        node->setPosition(stage().getWindowSize().at({randomUnit(), randomUnit()}));
+        scene->addChild(node);
+    }
+    stage().replaceScene(scene);
+    stage().step();
+}
+
+void drawThousandSpritesOfOneSheet(benchmark::State& state) {
+    constexpr int Frames = 8;
+    constexpr int FramePixels = 32;
+    stage().setContentScale(2);
+    Image* picture = Image::create(Frames * FramePixels, FramePixels);
+    std::ranges::fill(picture->getPixels(), Color4{255, 200, 40, 200});
+    Texture* sheet = Texture::create(picture);
+    showCrowd([&](int index) {
+        const Rect frame(index % Frames * FramePixels, 0, FramePixels, FramePixels);
+        return Sprite::createWithSpriteFrame(make<SpriteFrame>(sheet, SpriteFrame::Layout{frame}));
+    });
+
+    const auto drawFrame = [] {
+        stage().draw();
+        renderer().finish();
+    };
+    // The first frame makes the context and compiles the shaders.
+    drawFrame();
+    for (auto _ : state) {
+        drawFrame();
+    }
+    state.counters["sprites"] = renderer().getStatistics().quads;
+    state.counters["drawCalls"] = renderer().getStatistics().drawCalls;
+    stage().clear();
+}
+BENCHMARK(drawThousandSpritesOfOneSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void stepThousandNodesWithActions(benchmark::State& state) {
+    using namespace engine::action;
+    showCrowd([](int) {
+        Node* node = Node::create();
+        node->runAction(
+            forever(sequence({easeOut(moveBy(0.5f, {0, 10})), easeIn(moveBy(0.5f, {0, -10}))})));
+        node->runAction(forever(rotateBy(1, 90)));
+        return node;
+    });
+    for (auto _ : state) {
+        stage().step();
+    }
+    stage().clear();
+}
+BENCHMARK(stepThousandNodesWithActions)->Unit(benchmark::kMicrosecond);
+
+} // namespace
