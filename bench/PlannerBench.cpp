@@ -1,4 +1,3 @@
-#include "engine/core/Clock.h"
 #include "match/planner/MoveSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +23,7 @@ std::optional<SimGrid> makeTower() {
     });
 }
 
-/// A whole search of 100 iterations should take less than one frame.
+/// A whole search of 100 iterations should take less than one frame, which is 16.7 ms.
 void PlannerSearch(benchmark::State& state) {
     std::vector<engine::Vec2> path;
     for (int row = RowsPerStorey; row < Height; row += RowsPerStorey) {
@@ -34,9 +33,6 @@ void PlannerSearch(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(search.run());
     }
-    using benchmark::Counter;
-    state.counters["searches_per_frame"] =
-        Counter(engine::StepSeconds, Counter::kIsIterationInvariantRate);
 }
 
 } // namespace

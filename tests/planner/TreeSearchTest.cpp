@@ -78,7 +78,13 @@ TEST_F(TreeSearchTest, TheSimulatedPlayerEndsWhereItsKinematicsTakeIt) {
         {"idle", Air, Air, 90, {Idle}, {90, 20}, Air},
         {"jump, then steer", Air, Air, 90, {Jump, Right}, {110.18f, 20.33f}, Air},
         {"there and back", Air, Air, 50, {JumpRight, Left}, {90.39f, 20.33f}, Air},
-        {"up on the right", Air, ".....2222", 70, {JumpRight, Right}, {110.52f, 80.1f}, ".....2222"},
+        {"up on the right",
+         Air,
+         ".....2222",
+         70,
+         {JumpRight, Right},
+         {110.52f, 80.1f},
+         ".....2222"},
         {"up on the left", Air, "2222.....", 110, {JumpLeft, Left}, {70.48f, 80.1f}, "2222....."},
         {"steel", Air, "...222...", 90, {Jump}, {90, 19.83f}, "...222..."},
         {"crack", Air, "...333...", 90, {Jump}, {90, 19.83f}, "...4.3..."},
@@ -121,8 +127,8 @@ TEST_F(TreeSearchTest, BeyondTheGridEverythingIsUnbreakable) {
 
 TEST_F(TreeSearchTest, TheRewardCountsGoalsPassedAndThenNearnessToTheNext) {
     const auto state = pathThrough({{0, 100}, {0, 300}, {0, 500}});
-    const std::pair<float, double> cases[] = {
-        {0, 0.5}, {99, 0.566833}, {100, 0.731059}, {350, 0.880797}, {500, 0.924142}, {900, 0.880797}};
+    const std::pair<float, double> cases[] = {{0, 0.5},        {99, 0.566833},  {100, 0.731059},
+                                              {350, 0.880797}, {500, 0.924142}, {900, 0.880797}};
     for (const auto& [height, reward] : cases) {
         EXPECT_NEAR(state.GetResult(simulatorOn({Air}, {0, height})), reward, 1e-5) << height;
     }
@@ -152,7 +158,8 @@ TEST_F(TreeSearchTest, TheTreeExploresByValueAnswersByVisitsAndPrefersTheEarlier
 
     std::set<mctsMove> rest;
     while (root.HasMovesToTry()) {
-        rest.insert(root.AddChild(root.SelectUntriedMove(engine::randomEngine()), state)->GetMove().move);
+        rest.insert(
+            root.AddChild(root.SelectUntriedMove(engine::randomEngine()), state)->GetMove().move);
     }
     EXPECT_THAT(rest, ElementsAre(Left, JumpLeft, JumpRight));
 }

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace vorlisk {
 namespace {
 
 using engine::StepSeconds;
+
+static_assert(std::is_trivially_copyable_v<VorliskSimulator>, "A simulator owns no memory.");
 
 constexpr int RunFrames = 12;
 constexpr int JumpFrames = 14;
@@ -109,10 +112,10 @@ void VorliskSimulator::simCheckForAndResolveCollisions(iPoint tile) {
         const auto side = static_cast<Side>(index);
         const simGid& neighbour = neighbours[side];
         // The box is worked out afresh, since each hit moves it.
-        const iRect box = simCollisionBoundingBox();
         const iRect tileRect = getTileRect(neighbour);
-        if (isSolid(neighbour.gid) && intersectsRect(box, tileRect)) {
-            resolveHit(side, neighbour, RectIntersection(box, tileRect), pass);
+        if (isSolid(neighbour.gid) && intersectsRect(simCollisionBoundingBox(), tileRect)) {
+            resolveHit(side, neighbour, RectIntersection(simCollisionBoundingBox(), tileRect),
+                       pass);
         } else if (side == Below) {
             onGround_ = false;
         }
@@ -223,7 +226,8 @@ VorliskSimulator::Neighbours VorliskSimulator::simGetSurroundingTilesAtPosition(
 }
 
 iRect VorliskSimulator::simGetMyRect() const {
-    return {static_cast<int>(position_.x) - Width / 2, static_cast<int>(position_.y), Width, Height};
+    return {static_cast<int>(position_.x) - Width / 2, static_cast<int>(position_.y), Width,
+            Height};
 }
 
 iRect VorliskSimulator::simCollisionBoundingBox() const {

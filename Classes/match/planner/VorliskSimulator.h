@@ -26,7 +26,17 @@ public:
     static constexpr int FramesPerMove = 60;
 
     /// The eight tiles around one, by columns from the bottom left.
-    enum Side { LowerLeft, Left, UpperLeft, Below, Above, LowerRight, Right, UpperRight, SideCount };
+    enum Side {
+        LowerLeft,
+        Left,
+        UpperLeft,
+        Below,
+        Above,
+        LowerRight,
+        Right,
+        UpperRight,
+        SideCount
+    };
     using Neighbours = std::array<simGid, SideCount>;
 
     void setPhysics(const SimPhysics& physics) { physics_ = physics; }

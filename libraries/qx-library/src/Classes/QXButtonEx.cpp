@@ -174,6 +174,12 @@ void ButtonEx::onPressStateChangedToDisabled() {
     zoomContainer(1, false);
 }
 
+void ButtonEx::onExit() {
+    Button::onExit();
+    // A click that removes the button cuts its zoom short, and it may be shown again.
+    zoomContainer(1, false);
+}
+
 /// The saturation is for the normal picture, where that is the one shown.
 void ButtonEx::showState(State state, float saturation) {
     if (showPicture(state) == State::Normal) {

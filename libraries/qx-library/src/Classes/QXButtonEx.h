@@ -43,6 +43,7 @@ public:
     void setTouchMovedCallback(TouchEventCallback callback);
     void setTouchEndedCallback(TouchEventCallback callback);
 
+    void onExit() override;
     void setCascadeColor(bool cascade) override;
     void setCascadeOpacity(bool cascade) override;
 
