@@ -75,6 +75,12 @@ void GameApp::chooseContextAttributes() {
 }
 
 bool GameApp::onLaunch() {
+    if (!stage().getView()) {
+        stage().setView(engine::Window::open(Name, DesignSize));
+    }
+    if (!stage().getView()) {
+        return false;
+    }
     configureEngine();
 
     // Made now, so that it is listening when the start is announced.
@@ -94,9 +100,6 @@ bool GameApp::onLaunch() {
 }
 
 void GameApp::configureEngine() {
-    if (!stage().getView()) {
-        stage().setView(engine::Window::open(Name, DesignSize));
-    }
     for (std::size_t index = 0; const std::uint32_t part : TextureKey) {
         engine::textures().setKeyPart(index++, part);
     }

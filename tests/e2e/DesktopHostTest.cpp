@@ -1,0 +1,32 @@
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace test {
+
+using namespace testing;
+
+TEST(DesktopHostTest, ASignalEndsTheGameInOrder) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TemporaryFolder data;
+        Process game("vorlisk", {"--data-dir", data.getPath()},
+                     {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none", "VORLISK_DEBUG=1"});
+        ASSERT_TRUE(game.waitForOutput("[ADS] ")) << game.getOutput();
+        game.signal(signal);
+
+        EXPECT_EQ(game.wait(), 0);
+        EXPECT_THAT(game.getOutput(), AllOf(HasSubstr("silent"), Not(HasSubstr("error: "))));
+        EXPECT_FALSE(std::filesystem::is_empty(data.getPath()));
+    }
+}
+
+TEST(DesktopHostTest, WithoutADisplayItSaysWhatToDo) {
+    const TemporaryFolder data;
+    Process game("vorlisk", {"--data-dir", data.getPath()}, {"SDL_VIDEODRIVER=x11", "DISPLAY="});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.getOutput(), HasSubstr("no display"));
+}
+
+} // namespace test
