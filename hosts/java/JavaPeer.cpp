@@ -53,7 +53,9 @@ struct Invoke {
         java.CallVoidMethodA(object, method, arguments);
         return {};
     }
-    Result operator()(bool) const { return java.CallBooleanMethodA(object, method, arguments) != 0; }
+    Result operator()(bool) const {
+        return java.CallBooleanMethodA(object, method, arguments) != 0;
+    }
     Result operator()(int) const { return java.CallIntMethodA(object, method, arguments); }
     Result operator()(float) const { return java.CallFloatMethodA(object, method, arguments); }
     Result operator()(const std::string&) const {

@@ -17,8 +17,8 @@ std::string toText(JNIEnv& java, jobject string) {
     const LocalFrame frame(java);
     const jmethodID getBytes =
         java.GetMethodID(java.GetObjectClass(string), "getBytes", "(Ljava/lang/String;)[B");
-    const auto bytes =
-        static_cast<jbyteArray>(java.CallObjectMethod(string, getBytes, java.NewStringUTF("UTF-8")));
+    const auto bytes = static_cast<jbyteArray>(
+        java.CallObjectMethod(string, getBytes, java.NewStringUTF("UTF-8")));
     if (caught(java)) {
         return {};
     }

@@ -1,6 +1,7 @@
 #include "RecordingTest.h"
 #include "Settings.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "plugins/Replies.h"
 #include "services/AdsBuilder.h"
 #include "services/ServiceLocator.h"
@@ -112,17 +113,16 @@ TEST_F(AdsTest, AnInterstitialPausesTheMusicUntilItCloses) {
 
 TEST_F(AdsTest, SizesAndPositionsAreConvertedFromDesignPoints) {
     start(false);
-    results = {{"getMainScreenScale", 4.0f},
-               {"getSizeInPixels(-1)", 640},
-               {"getSizeInPixels(-2)", 100}};
+    results = {
+        {"getMainScreenScale", 4.0f}, {"getSizeInPixels(-1)", 640}, {"getSizeInPixels(-2)", 100}};
     ads().showNativeExpressAd(301, 101, 10.4f, 20);
     ads().hideNativeExpressAd();
     ads().showBannerAd();
     ads().hideBannerAd();
-    EXPECT_THAT(takeCalls(), IsSupersetOf({"createNativeExpressAd('native', 150, 50)",
-                                           "showAd('native')", "moveAd('native', 20, 40)",
-                                           "hideAd('native')", "showAd('banner')",
-                                           "hideAd('banner')"}));
+    EXPECT_THAT(takeCalls(),
+                IsSupersetOf({"createNativeExpressAd('native', 150, 50)", "showAd('native')",
+                              "moveAd('native', 20, 40)", "hideAd('native')", "showAd('banner')",
+                              "hideAd('banner')"}));
     EXPECT_EQ(ads().getBannerAdSize(), (engine::Size{320, 50}));
 }
 

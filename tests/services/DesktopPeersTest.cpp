@@ -23,7 +23,8 @@ protected:
     }
 
     void showVideo() {
-        ServiceLocator::getAds()->showRewardedVideo([&](bool reward) { rewards.push_back(reward); });
+        ServiceLocator::getAds()->showRewardedVideo(
+            [&](bool reward) { rewards.push_back(reward); });
         step();
         ASSERT_TRUE(findNode("placeholderVideo"));
     }
@@ -36,13 +37,13 @@ TEST_F(DesktopPeersTest, TheVideoTakesAllInputForThreeSecondsAndThenRewards) {
     auto* touches = make<MultiTouchListener>();
     touches->onBegan = [&](const auto&, Event&) { ++inputs; };
     auto* keys = make<KeyListener>();
-    keys->onPressed = [&](Key, Event&) { ++inputs; };
+    keys->onPressed = [&](engine::Key, Event&) { ++inputs; };
     events().addListenerWithPriority(touches, -1000);
     events().addListenerWithPriority(keys, -1000);
 
     showVideo();
     tapAt({160, 240});
-    hitKey(Key::A);
+    hitKey(engine::Key::A);
     stepSeconds(1.4f);
     saveScreenshot("placeholder_video");
     stepSeconds(1.4f);
@@ -55,7 +56,7 @@ TEST_F(DesktopPeersTest, TheVideoTakesAllInputForThreeSecondsAndThenRewards) {
     EXPECT_EQ(inputs, 0);
 
     tapAt({160, 240});
-    hitKey(Key::A);
+    hitKey(engine::Key::A);
     EXPECT_EQ(inputs, 2);
 }
 
@@ -63,7 +64,7 @@ TEST_F(DesktopPeersTest, AVideoThatIsClosedEarlyGivesNothingAndTheNextIsReady) {
     showVideo();
     tap("skipVideo");
     showVideo();
-    hitKey(Key::Back);
+    hitKey(engine::Key::Back);
     stepSeconds(4);
     EXPECT_THAT(rewards, ElementsAre(false, false));
     EXPECT_FALSE(audio().isMusicPaused());

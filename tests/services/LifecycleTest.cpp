@@ -1,5 +1,5 @@
-#include "app/Resources.h"
 #include "engine/app/Lifecycle.h"
+#include "app/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"

@@ -1,5 +1,6 @@
 #include "RecordingTest.h"
 #include "Settings.h"
+#include "engine/core/Format.h"
 #include "plugin-layer/AdmobProtocolAds.h"
 #include "plugin-layer/CallFunction.h"
 #include "plugin-layer/FacebookProtocols.h"
@@ -43,9 +44,9 @@ TEST_F(PluginLayerTest, LoadsEachKindByItsName) {
     manager().loadUserPlugin(UserPluginType::GoogleSignIn);
     manager().loadSharePlugin(SharePluginType::GooglePlus);
     EXPECT_EQ(manager().loadAdsPlugin(static_cast<AdsPluginType>(7)), nullptr);
-    EXPECT_THAT(peersMade,
-                ElementsAre("AdsAdmob", "AdsUnity", "AnalyticsFlurry", "BaaSParse", "DataGooglePlay",
-                            "SocialGooglePlay", "UserGoogleSignIn", "ShareGooglePlus"));
+    EXPECT_THAT(peersMade, ElementsAre("AdsAdmob", "AdsUnity", "AnalyticsFlurry", "BaaSParse",
+                                       "DataGooglePlay", "SocialGooglePlay", "UserGoogleSignIn",
+                                       "ShareGooglePlus"));
 }
 
 TEST_F(PluginLayerTest, AFacadeHeldPastTheEndOfTheManagerDoesNothing) {

@@ -1,6 +1,7 @@
 #include "EventLog.h"
 #include "RecordingTest.h"
 #include "Settings.h"
+#include "engine/core/Format.h"
 #include "engine/io/Base64.h"
 #include "engine/io/HttpClient.h"
 #include "plugins/Replies.h"

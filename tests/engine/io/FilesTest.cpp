@@ -52,8 +52,8 @@ TEST_F(FilesTest, WritingSwapsTheWholeFileAndLeavesNothingBehind) {
 
     EXPECT_FALSE(files().write(folder.getPath() / "new", "over a folder"));
     EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("Cannot write")));
-    EXPECT_EQ(std::ranges::distance(std::filesystem::recursive_directory_iterator(folder.getPath())),
-              2);
+    EXPECT_EQ(
+        std::ranges::distance(std::filesystem::recursive_directory_iterator(folder.getPath())), 2);
 }
 
 TEST_F(FilesTest, APropertyListKeepsItsTypesAndItsText) {
@@ -123,8 +123,11 @@ TEST_F(FilesTest, OnlyWebPagesAreOpened) {
 }
 
 TEST(Base64Test, FollowsTheStandardAndRefusesWhatDoesNot) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {{"\xfb\xff\0", 3}, "+/8A"}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {{"\xfb\xff\0", 3}, "+/8A"}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(base64::encode(bytes), text);
         EXPECT_EQ(base64::decode(text), bytes);
