@@ -3,12 +3,9 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/render/DriverLeaks.h"
 
 #include <SDL.h>
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace engine {
 namespace {
@@ -50,10 +47,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, Size size, st
     }
     std::unique_ptr<GlWindow> window(new GlWindow);
     {
-#ifdef __SANITIZE_ADDRESS__
-        // Mesa leaks a little from modules that it loads here and has unloaded by the end.
-        const __lsan::ScopedDisabler mesaLeaks;
-#endif
+        [[maybe_unused]] const DriverLeakScope driverLeaks;
         window->videoStarted_ = startVideo(driver);
         if (window->videoStarted_) {
             askFor(contextAttributes());

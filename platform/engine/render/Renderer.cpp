@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Immortal.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/DriverLeaks.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/scene/Stage.h"
@@ -227,6 +228,7 @@ void Renderer::drawVertices() {
     feed(Program::ColorAttribute, 4, GL_UNSIGNED_BYTE, &first.color);
 
     const std::size_t quads = batch_.vertices.size() / CornersPerQuad;
+    [[maybe_unused]] const DriverLeakScope driverLeaks;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * IndicesPerQuad), GL_UNSIGNED_SHORT,
                    QuadIndices.data());
     ++statistics_.drawCalls;
