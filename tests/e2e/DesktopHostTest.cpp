@@ -8,10 +8,13 @@ namespace test {
 
 using namespace testing;
 
+/// Keeps the game from starting a server of its own on the usual port.
+constexpr const char* NoServer = "127.0.0.1:1";
+
 TEST(DesktopHostTest, ASignalEndsTheGameInOrder) {
     for (const int signal : {SIGINT, SIGTERM}) {
         const TemporaryFolder data;
-        Process game("vorlisk", {"--data-dir", data.getPath()},
+        Process game("vorlisk", {"--data-dir", data.getPath(), "--server", NoServer},
                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none", "VORLISK_DEBUG=1"});
         ASSERT_TRUE(game.waitForOutput("[ADS] ")) << game.getOutput();
         game.signal(signal);
@@ -24,7 +27,8 @@ TEST(DesktopHostTest, ASignalEndsTheGameInOrder) {
 
 TEST(DesktopHostTest, WithoutADisplayItSaysWhatToDo) {
     const TemporaryFolder data;
-    Process game("vorlisk", {"--data-dir", data.getPath()}, {"SDL_VIDEODRIVER=x11", "DISPLAY="});
+    Process game("vorlisk", {"--data-dir", data.getPath(), "--server", NoServer},
+                 {"SDL_VIDEODRIVER=x11", "DISPLAY="});
     EXPECT_EQ(game.wait(), 1);
     EXPECT_THAT(game.getOutput(), HasSubstr("no display"));
 }
