@@ -16,6 +16,18 @@ set(VORLISK_COMMON_HEADERS
     <variant> <vector> <fmt/printf.h>)
 vorlisk_headers(common-headers ${VORLISK_COMMON_HEADERS})
 
+# vorlisk_unite_by_folder(<target>): in a unity build, the sources of one folder are compiled as one.
+# Fixed batches would do too, but a new file would reshuffle them and so could clash with any other.
+function(vorlisk_unite_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # vorlisk_layer(<name> <folder> [PREFIX <prefix>] [USES <target>...] [PRIVATE <target>...])
 #
 # A library of every source below the folder. With a PREFIX its headers are included as
@@ -36,6 +48,7 @@ function(vorlisk_layer name folder)
     target_include_directories(${name} PUBLIC ${include_root})
     target_link_libraries(${name} PUBLIC settings fmt::fmt ${layer_USES} PRIVATE ${layer_PRIVATE})
     target_precompile_headers(${name} REUSE_FROM common-headers)
+    vorlisk_unite_by_folder(${name})
 endfunction()
 
 # vorlisk_program(<name> <source pattern> USES <target>...)
@@ -46,5 +59,6 @@ function(vorlisk_program name pattern)
         add_executable(${name} ${sources})
         target_link_libraries(${name} PRIVATE ${program_USES})
         target_precompile_headers(${name} REUSE_FROM common-headers)
+        vorlisk_unite_by_folder(${name})
     endif()
 endfunction()

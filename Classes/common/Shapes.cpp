@@ -18,11 +18,6 @@ float leanOf(Vec2 line) {
     return line == Vec2{} ? 0 : std::atan(line.x / line.y) * DegreesPerRadian;
 }
 
-/// `ccw` alone can't tell a touch from a crossing: it counts a point on a line to one side of it.
-bool liesOnLine(Vec2 point, Vec2 a, Vec2 b) {
-    return !ccw(a, b, point) && !ccw(b, a, point);
-}
-
 } // namespace
 
 Rect RectIntersection(const Rect& a, const Rect& b) {
@@ -53,9 +48,7 @@ bool ccw(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 bool linesIntersect(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
-    return ccw(p1, p3, p4) != ccw(p2, p3, p4) && ccw(p1, p2, p3) != ccw(p1, p2, p4) &&
-           !liesOnLine(p1, p3, p4) && !liesOnLine(p2, p3, p4) && !liesOnLine(p3, p1, p2) &&
-           !liesOnLine(p4, p1, p2);
+    return ccw(p1, p3, p4) != ccw(p2, p3, p4) && ccw(p1, p2, p3) != ccw(p1, p2, p4);
 }
 
 bool polygonsIntersect(const Polygon& a, const Polygon& b) {
