@@ -20,6 +20,10 @@ vorlisk_headers(common-headers ${VORLISK_COMMON_HEADERS})
 # Fixed batches would do too, but a new file would reshuffle them and so could clash with any other.
 function(vorlisk_unite_by_folder target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    if(CMAKE_UNITY_BUILD)
+        # GCC takes the sources that a unit includes for headers, and warns of their private types.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     get_target_property(sources ${target} SOURCES)
     foreach(source ${sources})
         cmake_path(GET source PARENT_PATH folder)

@@ -6,6 +6,7 @@
 #include "engine/render/DriverLeaks.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/ProgramCache.h"
+#include "engine/render/Rounding.h"
 #include "engine/scene/Stage.h"
 
 #include <GLES2/gl2.h>
@@ -34,10 +35,6 @@ constexpr auto QuadIndices = [] {
 
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
-}
-
-int rounded(float value) {
-    return static_cast<int>(std::lround(value));
 }
 
 /// A texture is drawn into upside down, so that its first row is the top one like any other's.

@@ -1,6 +1,7 @@
 #include "engine/render/TextPainter.h"
 
 #include "engine/render/Font.h"
+#include "engine/render/Rounding.h"
 
 #include <algorithm>
 
@@ -13,10 +14,6 @@ constexpr float ReachBelow = 0.35f;
 constexpr float ReachAside = 0.1f;
 /// Bounds the work that an outline or a blur can ask for, in pixels.
 constexpr float MaxRadius = 32;
-
-int rounded(float value) {
-    return static_cast<int>(std::lround(value));
-}
 
 Coverage renderLetters(const TextLayout& layout, Font& font, const Rect& box, float density) {
     Coverage letters(rounded(box.size.width * density), rounded(box.size.height * density));

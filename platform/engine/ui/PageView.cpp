@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// A flick chooses the page that it would have reached in this time.
-constexpr float FlickSeconds = 0.15f;
+constexpr float FlickReachSeconds = 0.15f;
 /// From this many points a second on, a flick always goes on to the next page.
 constexpr float TurningSpeed = 250;
 
@@ -50,7 +50,7 @@ void PageView::settle(float velocity) {
         ListView::settle(velocity);
         return;
     }
-    int page = findPageNear(getOffset() + (hasInertia() ? velocity * FlickSeconds : 0));
+    int page = findPageNear(getOffset() + (hasInertia() ? velocity * FlickReachSeconds : 0));
     const bool liesBehind = (getOffsetOf(page) - getOffset()) * velocity < 0;
     if (liesBehind && std::abs(velocity) >= TurningSpeed) {
         page += velocity > 0 ? 1 : -1;

@@ -10,7 +10,7 @@ using namespace engine;
 using testing::ElementsAre;
 using enum TouchPhase;
 
-constexpr Vec2 Middle{160, 240};
+constexpr Vec2 ViewCenter{160, 240};
 
 /// Views of 200 by 200 in the middle of the window, with white items of 200 by 50.
 class ScrollTest : public EngineTest {
@@ -19,7 +19,7 @@ protected:
     View* addView(int items) {
         View* view = add(View::create());
         view->setContentSize({200, 200});
-        view->setPosition(Middle);
+        view->setPosition(ViewCenter);
         for (int index = 0; index < items; ++index) {
             Widget* item = Widget::create();
             item->setContentSize({200, 50});
@@ -32,10 +32,10 @@ protected:
 
     /// Leaves the finger down, and still for long enough to be no flick.
     static Vec2 pull(Vec2 by) {
-        touch(Began, Middle);
-        touch(Moved, Middle + by);
+        touch(Began, ViewCenter);
+        touch(Moved, ViewCenter + by);
         stepSeconds(0.5f);
-        return Middle + by;
+        return ViewCenter + by;
     }
 
     static void comeToRest(const ScrollView* view) {
@@ -74,12 +74,12 @@ TEST_F(ScrollTest, WhatIsClippedIsNeitherSeenNorTouched) {
 
 TEST_F(ScrollTest, AFlickGlidesOnUntilAFingerCatchesIt) {
     auto* list = addView<ListView>(40);
-    drag(Middle, Middle + Vec2{0, 90}, 6);
+    drag(ViewCenter, ViewCenter + Vec2{0, 90}, 6);
     stepSeconds(0.2f);
     EXPECT_GT(list->getOffset(), 150);
 
     const float caughtAt = list->getOffset();
-    tapAt(Middle);
+    tapAt(ViewCenter);
     stepSeconds(1);
     EXPECT_FLOAT_EQ(list->getOffset(), caughtAt);
     EXPECT_THAT(clicked, ElementsAre());
@@ -98,7 +98,7 @@ TEST_F(ScrollTest, GoesPastItsEndsOnlyWithBounceAndSpringsBack) {
     comeToRest(list);
     EXPECT_EQ(list->getOffset(), 0);
 
-    drag(Middle, Middle + Vec2{0, 90}, 3);
+    drag(ViewCenter, ViewCenter + Vec2{0, 90}, 3);
     EXPECT_TRUE(stepUntil([&] { return list->getOffset() > 110; }));
     comeToRest(list);
     EXPECT_EQ(list->getOffset(), 100);
@@ -125,7 +125,7 @@ TEST_F(ScrollTest, PagesSnapAndAFlickTurnsOne) {
     const auto restingPage = [&] {
         comeToRest(pages);
         const int page = pages->getCurrentPageIndex();
-        EXPECT_EQ(centerOf(*pages->getChildren().at(std::size_t(page))), Middle);
+        EXPECT_EQ(centerOf(*pages->getChildren().at(std::size_t(page))), ViewCenter);
         return page;
     };
 
@@ -133,9 +133,9 @@ TEST_F(ScrollTest, PagesSnapAndAFlickTurnsOne) {
     EXPECT_EQ(restingPage(), 0);
     touch(Ended, pull({-130, 0}));
     EXPECT_EQ(restingPage(), 1);
-    drag(Middle, Middle - Vec2{40, 0}, 3);
+    drag(ViewCenter, ViewCenter - Vec2{40, 0}, 3);
     EXPECT_EQ(restingPage(), 2);
-    drag(Middle, Middle - Vec2{40, 0}, 3);
+    drag(ViewCenter, ViewCenter - Vec2{40, 0}, 3);
     EXPECT_EQ(restingPage(), 2);
 }
 
