@@ -9,8 +9,10 @@
 #include "QXUiListViewLoader.h"
 #include "QXUiTextLoader.h"
 #include "engine/layout/LoaderLibrary.h"
+#include "interfaces/dialogs/BattleDialog.h"
 #include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/dialogs/QuestionDialog.h"
+#include "interfaces/dialogs/VersusDialog.h"
 #include "interfaces/dialogs/WaitingDialog.h"
 #include "interfaces/nodes/AutoFitBackground.h"
 #include "interfaces/nodes/LatencyLabel.h"
@@ -19,7 +21,9 @@
 #include "interfaces/nodes/Multilingual.h"
 #include "interfaces/nodes/MyMenu.h"
 #include "interfaces/nodes/MyUiButton.h"
+#include "interfaces/nodes/PlayerInfoView.h"
 #include "interfaces/nodes/WaitingView.h"
+#include "match/PlayScreen.h"
 
 namespace vorlisk {
 namespace {
@@ -47,11 +51,16 @@ void GameApp::registerLoaders() {
         {"MyUiButton", MyUiButtonLoader::loader()},
         {"PopupDialog", loaderOf<PopupDialog>()},
         {"QuestionDialog", loaderOf<QuestionDialog>()},
+        {"PlayScene", loaderOf<PlayScreen>()},
+        {"BattleDialog", loaderOf<BattleDialog>()},
+        {"BattlePlayerView", loaderOf<BattlePlayerView>()},
+        {"VersusDialog", loaderOf<VersusDialog>()},
         {"WaitingDialog", loaderOf<WaitingDialog>()},
         {"AutoFitBackground", loaderOf<AutoFitBackground, engine::SpriteLoader>()},
         {"WaitingView", loaderOf<WaitingView>()},
         {"MultilingualText", loaderOf<MultilingualText, qx::UiTextLoader>()},
         {"MultilingualButton", loaderOf<MultilingualButton, qx::UiButtonLoader>()},
+        {"PlayerInfoView", loaderOf<PlayerInfoView>()},
         {"LatencyLabel", loaderOf<LatencyLabel, qx::UiTextLoader>()},
         {"MoneyLabel", loaderOf<MoneyLabel, qx::UiTextLoader>()},
     };
