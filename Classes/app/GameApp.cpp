@@ -16,9 +16,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/ColorLayer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "scenes/LoadingScreen.h"
 #include "services/AdsBuilder.h"
 #include "services/AnalyticsFactory.h"
 #include "services/ServiceLocator.h"
@@ -94,8 +94,7 @@ bool GameApp::onLaunch() {
     registerServices();
     engine::events().dispatchCustomEvent(AppStartedEvent);
 
-    stage().replaceScene(
-        engine::Scene::createWith(engine::ColorLayer::create(engine::Color3{90, 170, 230})));
+    stage().replaceScene(LoadingScreen::createScene());
     return true;
 }
 

@@ -15,15 +15,25 @@
 #include "interfaces/dialogs/VersusDialog.h"
 #include "interfaces/dialogs/WaitingDialog.h"
 #include "interfaces/nodes/AutoFitBackground.h"
+#include "interfaces/nodes/AvatarView.h"
+#include "interfaces/nodes/CharacterItem.h"
 #include "interfaces/nodes/LatencyLabel.h"
+#include "interfaces/nodes/MedalView.h"
+#include "interfaces/nodes/ModeButton.h"
+#include "interfaces/nodes/ModeSelectionView.h"
 #include "interfaces/nodes/MoneyLabel.h"
 #include "interfaces/nodes/MultiPageView.h"
 #include "interfaces/nodes/Multilingual.h"
 #include "interfaces/nodes/MyMenu.h"
 #include "interfaces/nodes/MyUiButton.h"
 #include "interfaces/nodes/PlayerInfoView.h"
+#include "interfaces/nodes/SelectionCharacterView.h"
+#include "interfaces/nodes/UserInfoView.h"
 #include "interfaces/nodes/WaitingView.h"
 #include "match/PlayScreen.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SearchScene.h"
+#include "scenes/SelectionScene.h"
 
 namespace vorlisk {
 namespace {
@@ -51,12 +61,22 @@ void GameApp::registerLoaders() {
         {"MyUiButton", MyUiButtonLoader::loader()},
         {"PopupDialog", loaderOf<PopupDialog>()},
         {"QuestionDialog", loaderOf<QuestionDialog>()},
+        {"HomeScene", loaderOf<HomeScene>()},
+        {"SelectionScene", loaderOf<SelectionScene>()},
+        {"SearchScene", loaderOf<SearchScene>()},
         {"PlayScene", loaderOf<PlayScreen>()},
         {"BattleDialog", loaderOf<BattleDialog>()},
         {"BattlePlayerView", loaderOf<BattlePlayerView>()},
         {"VersusDialog", loaderOf<VersusDialog>()},
         {"WaitingDialog", loaderOf<WaitingDialog>()},
         {"AutoFitBackground", loaderOf<AutoFitBackground, engine::SpriteLoader>()},
+        {"ModeSelectionView", loaderOf<ModeSelectionView>()},
+        {"AvatarView", loaderOf<AvatarView>()},
+        {"MedalView", loaderOf<MedalView>()},
+        {"UserInfoView", loaderOf<UserInfoView>()},
+        {"ModeButton", loaderOf<ModeButton>()},
+        {"SelectionCharacterView", loaderOf<SelectionCharacterView>()},
+        {"CharacterItem", loaderOf<CharacterItem>()},
         {"WaitingView", loaderOf<WaitingView>()},
         {"MultilingualText", loaderOf<MultilingualText, qx::UiTextLoader>()},
         {"MultilingualButton", loaderOf<MultilingualButton, qx::UiButtonLoader>()},

@@ -1,0 +1,128 @@
+#include "scenes/HomeScene.h"
+
+#include "QXBackButtonComponent.h"
+#include "Settings.h"
+#include "common/DataManager.h"
+#include "common/RankManager.h"
+#include "common/SoundManager.h"
+#include "common/Texts.h"
+#include "engine/io/Url.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "interfaces/dialogs/PopupDialog.h"
+#include "interfaces/nodes/ModeSelectionView.h"
+#include "interfaces/nodes/UserInfoView.h"
+#include "scenes/Navigation.h"
+#include "scenes/SelectionScene.h"
+#include "services/Tracking.h"
+#include "smartfox/SFListeners.h"
+
+namespace vorlisk {
+namespace {
+
+using qx::dialog::Dialog;
+
+/// The text key of each game mode's name.
+constexpr const char* ModeNameKeys[] = {"play_with_bot", "pvp_mode", "ranking_match"};
+
+constexpr const char* ChestSheets[] = {
+    "anim_chest_close.plist",    "anim_chestlux_close.plist", "anim_chestwin_close.plist",
+    "anim_chest_open_one.plist", "anim_chest_open_two.plist", "anim_chestlux_open.plist",
+    "anim_chestwin_open.plist",  "golds_packer.plist",
+};
+
+/// Spares the opening of a chest the time that its pictures take to load.
+void preloadChestPictures() {
+    if (auto* sparkles = engine::ParticleSystem::create("particle/panacea_effect.plist")) {
+        sparkles->reset();
+    }
+    for (const char* sheet : ChestSheets) {
+        engine::spriteFrames().addSheet(sheet);
+    }
+}
+
+void showSettings() {}
+
+} // namespace
+
+engine::Scene* HomeScene::createScene() {
+    return engine::Scene::createWith(qx::readLayout("home_scene"));
+}
+
+bool HomeScene::init() {
+    if (!Widget::init()) {
+        return false;
+    }
+    Singleton<SoundManager>::get().playMusic(MenuMusic);
+    // The back key has nowhere to go from here, and must not close the game.
+    addComponent(qx::BackButtonComponent::create([] {}));
+    listeners_.on<sf::ConnectionLostListener>([](const auto&) { reportLostConnection(); });
+    return true;
+}
+
+void HomeScene::resume() {
+    Widget::resume();
+    trackScreen("Home screen");
+}
+
+void HomeScene::play(GameMode mode) {
+    const DataManager& profile = DataManager::getInstance();
+    if (mode != GameMode::Ranking) {
+        changeScreen(SelectionScene::openNode()->setMode(mode)->createScene());
+    } else if (profile.isGuest()) {
+        const std::string modeName = translate(ModeNameKeys[static_cast<int>(mode)]);
+        showPopup(translate("you_must_login_play", {modeName}), showSettings);
+    } else if (profile.canPlayRanking()) {
+    } else {
+        showPopup(translate("ranking_condition"));
+    }
+}
+
+bool HomeScene::bindMember(const MemberBinding& binding) {
+    return binding.to("infoView", infoView_) ||
+           binding.to("modeSelectionView", modeSelectionView_) ||
+           binding.to("achievementSprite", achievementSprite_) ||
+           binding.to("achievementLabel", achievementLabel_) ||
+           binding.to("playButton", playButton_);
+}
+
+bool HomeScene::bindHandler(const HandlerBinding& binding) {
+    return binding.to("onSettingButtonPressed", &HomeScene::onSettingButtonPressed) ||
+           binding.to("onEventButtonPressed", &HomeScene::onEventButtonPressed) ||
+           binding.to("onPlayButtonPressed", &HomeScene::onPlayButtonPressed) ||
+           binding.to("onAchievementButtonPressed", &HomeScene::onAchievementButtonPressed) ||
+           binding.to("onMoreButtonPressed", &HomeScene::onMoreButtonPressed);
+}
+
+void HomeScene::onNodeLoaded() {
+    modeSelectionView_->setModeCallback([this](GameMode mode) { play(mode); });
+    achievementSprite_->setVisible(false);
+    preloadChestPictures();
+}
+
+void HomeScene::onSettingButtonPressed() {
+    playSound(sound::Button);
+    showSettings();
+}
+
+void HomeScene::onEventButtonPressed() {
+    playSound(sound::Button);
+    showPopup(translate("coming_soon"));
+}
+
+void HomeScene::onPlayButtonPressed() {
+    playSound(sound::Button);
+    play(modeSelectionView_->getMode());
+}
+
+void HomeScene::onAchievementButtonPressed() {
+    playSound(sound::Button);
+}
+
+void HomeScene::onMoreButtonPressed() {
+    playSound(sound::Button);
+    trackScreen("More Game");
+    engine::openUrl(settings::DeveloperUrl);
+}
+
+} // namespace vorlisk
