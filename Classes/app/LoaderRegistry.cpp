@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 
+#include "InviteVideoPopup.h"
 #include "QXButtonEx.h"
 #include "QXClippingRectangleNodeLoader.h"
 #include "QXGenericLoader.h"
@@ -10,13 +11,18 @@
 #include "QXUiTextLoader.h"
 #include "engine/layout/LoaderLibrary.h"
 #include "interfaces/dialogs/BattleDialog.h"
+#include "interfaces/dialogs/ChestUnavailableDialog.h"
 #include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/dialogs/QuestionDialog.h"
+#include "interfaces/dialogs/SettingDialog.h"
 #include "interfaces/dialogs/VersusDialog.h"
 #include "interfaces/dialogs/WaitingDialog.h"
+#include "interfaces/nodes/AchievementItem.h"
 #include "interfaces/nodes/AutoFitBackground.h"
 #include "interfaces/nodes/AvatarView.h"
 #include "interfaces/nodes/CharacterItem.h"
+#include "interfaces/nodes/ChestViews.h"
+#include "interfaces/nodes/DailyGiftView.h"
 #include "interfaces/nodes/LatencyLabel.h"
 #include "interfaces/nodes/MedalView.h"
 #include "interfaces/nodes/ModeButton.h"
@@ -29,6 +35,7 @@
 #include "interfaces/nodes/PlayerInfoView.h"
 #include "interfaces/nodes/SelectionCharacterView.h"
 #include "interfaces/nodes/UserInfoView.h"
+#include "interfaces/nodes/SpecialPackView.h"
 #include "interfaces/nodes/WaitingView.h"
 #include "match/PlayScreen.h"
 #include "scenes/HomeScene.h"
@@ -64,10 +71,14 @@ void GameApp::registerLoaders() {
         {"HomeScene", loaderOf<HomeScene>()},
         {"SelectionScene", loaderOf<SelectionScene>()},
         {"SearchScene", loaderOf<SearchScene>()},
+        {"SettingDialog", loaderOf<SettingDialog>()},
         {"PlayScene", loaderOf<PlayScreen>()},
         {"BattleDialog", loaderOf<BattleDialog>()},
         {"BattlePlayerView", loaderOf<BattlePlayerView>()},
         {"VersusDialog", loaderOf<VersusDialog>()},
+        {"ChestUnavailableDialog", loaderOf<ChestUnavailableDialog>()},
+        {"InviteVideoDialog", loaderOf<InviteVideoDialog>()},
+        {"AchievementItem", loaderOf<AchievementItem>()},
         {"WaitingDialog", loaderOf<WaitingDialog>()},
         {"AutoFitBackground", loaderOf<AutoFitBackground, engine::SpriteLoader>()},
         {"ModeSelectionView", loaderOf<ModeSelectionView>()},
@@ -77,6 +88,11 @@ void GameApp::registerLoaders() {
         {"ModeButton", loaderOf<ModeButton>()},
         {"SelectionCharacterView", loaderOf<SelectionCharacterView>()},
         {"CharacterItem", loaderOf<CharacterItem>()},
+        {"FreeChestView", loaderOf<FreeChestView>()},
+        {"WinnerChestView", loaderOf<WinnerChestView>()},
+        {"LuxuryChestView", loaderOf<LuxuryChestView>()},
+        {"DailyGiftView", loaderOf<DailyGiftView>()},
+        {"SpecialPackView", loaderOf<SpecialPackView>()},
         {"WaitingView", loaderOf<WaitingView>()},
         {"MultilingualText", loaderOf<MultilingualText, qx::UiTextLoader>()},
         {"MultilingualButton", loaderOf<MultilingualButton, qx::UiButtonLoader>()},
