@@ -12,8 +12,13 @@
 #include "engine/layout/LoaderLibrary.h"
 #include "interfaces/dialogs/BattleDialog.h"
 #include "interfaces/dialogs/ChestUnavailableDialog.h"
+#include "interfaces/dialogs/CongratulationDialog.h"
+#include "interfaces/dialogs/LeaderboardDialog.h"
+#include "interfaces/dialogs/MatchHistoryDialog.h"
+#include "interfaces/dialogs/OpenChestDialog.h"
 #include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/dialogs/QuestionDialog.h"
+#include "interfaces/dialogs/RankingDialog.h"
 #include "interfaces/dialogs/SettingDialog.h"
 #include "interfaces/dialogs/VersusDialog.h"
 #include "interfaces/dialogs/WaitingDialog.h"
@@ -24,6 +29,7 @@
 #include "interfaces/nodes/ChestViews.h"
 #include "interfaces/nodes/DailyGiftView.h"
 #include "interfaces/nodes/LatencyLabel.h"
+#include "interfaces/nodes/LotteryItems.h"
 #include "interfaces/nodes/MedalView.h"
 #include "interfaces/nodes/ModeButton.h"
 #include "interfaces/nodes/ModeSelectionView.h"
@@ -33,9 +39,10 @@
 #include "interfaces/nodes/MyMenu.h"
 #include "interfaces/nodes/MyUiButton.h"
 #include "interfaces/nodes/PlayerInfoView.h"
+#include "interfaces/nodes/PlayerRows.h"
 #include "interfaces/nodes/SelectionCharacterView.h"
-#include "interfaces/nodes/UserInfoView.h"
 #include "interfaces/nodes/SpecialPackView.h"
+#include "interfaces/nodes/UserInfoView.h"
 #include "interfaces/nodes/WaitingView.h"
 #include "match/PlayScreen.h"
 #include "scenes/HomeScene.h"
@@ -76,9 +83,16 @@ void GameApp::registerLoaders() {
         {"BattleDialog", loaderOf<BattleDialog>()},
         {"BattlePlayerView", loaderOf<BattlePlayerView>()},
         {"VersusDialog", loaderOf<VersusDialog>()},
+        {"OpenChestDialog", loaderOf<OpenChestDialog>()},
+        {"CongratulationDialog", loaderOf<CongratulationDialog>()},
         {"ChestUnavailableDialog", loaderOf<ChestUnavailableDialog>()},
         {"InviteVideoDialog", loaderOf<InviteVideoDialog>()},
+        {"LeaderboardDialog", loaderOf<LeaderboardDialog>()},
+        {"LeaderboardItem", loaderOf<LeaderboardItem>()},
         {"AchievementItem", loaderOf<AchievementItem>()},
+        {"RankingDialog", loaderOf<RankingDialog>()},
+        {"MatchHistoryDialog", loaderOf<MatchHistoryDialog>()},
+        {"MatchHistoryItem", loaderOf<MatchHistoryItem>()},
         {"WaitingDialog", loaderOf<WaitingDialog>()},
         {"AutoFitBackground", loaderOf<AutoFitBackground, engine::SpriteLoader>()},
         {"ModeSelectionView", loaderOf<ModeSelectionView>()},
@@ -86,6 +100,8 @@ void GameApp::registerLoaders() {
         {"MedalView", loaderOf<MedalView>()},
         {"UserInfoView", loaderOf<UserInfoView>()},
         {"ModeButton", loaderOf<ModeButton>()},
+        {"LotteryMoneyItem", loaderOf<LotteryMoneyItem>()},
+        {"LotteryCharacterItem", loaderOf<LotteryCharacterItem>()},
         {"SelectionCharacterView", loaderOf<SelectionCharacterView>()},
         {"CharacterItem", loaderOf<CharacterItem>()},
         {"FreeChestView", loaderOf<FreeChestView>()},

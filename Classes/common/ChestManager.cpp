@@ -11,7 +11,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
-#include "interfaces/dialogs/PopupDialog.h"
+#include "interfaces/dialogs/ChestUnavailableDialog.h"
+#include "interfaces/dialogs/OpenChestDialog.h"
 #include "services/ServiceLocator.h"
 #include "smartfox/requests/SFProfileRequests.h"
 
@@ -49,7 +50,13 @@ std::string countCharacters(const Chest& chest) {
 void showDetails(const Chest& chest, const std::string& titleKey, const std::string& characters,
                  const std::string& info) {
     playSound(sound::Unavailable);
-    showPopup(translate(titleKey) + "\n" + chest.getName() + characters + info);
+    const auto golds = chest.getMoneyItems();
+    ChestUnavailableDialog::openNode()
+        ->setTitle(translate(titleKey))
+        ->setMoneyRange(golds.front().getGold(), golds.back().getGold())
+        ->setCharacterText(characters)
+        ->setInfoText(info)
+        ->show(qx::dialog::Dialog::TopLevel);
 }
 
 } // namespace
@@ -178,7 +185,12 @@ std::size_t ChestManager::calculateRewardItem(const Chest& chest) {
 void ChestManager::openChest(const Chest& chest, std::size_t itemIndex,
                              std::function<void()> callback) {
     ENGINE_ASSERT(initialized_);
-    showPopup(std::to_string(chest.getItems().at(itemIndex).getGold()), std::move(callback));
+    OpenChestDialog::openNode()
+        ->setChest(chest)
+        ->setRewardItem(itemIndex)
+        ->runAnimation()
+        ->addDialogDidHideCallback([callback = std::move(callback)](auto*) { callback(); }, 0)
+        ->show(qx::dialog::Dialog::TopLevel);
 }
 
 void ChestManager::openChestDetails(const Chest& chest) {
