@@ -51,7 +51,7 @@ bool linesIntersect(Vec2 p1, Vec2 p2, Vec2 p3, Vec2 p4) {
     return ccw(p1, p3, p4) != ccw(p2, p3, p4) && ccw(p1, p2, p3) != ccw(p1, p2, p4);
 }
 
-bool polygonsIntersect(const Polygon& a, const Polygon& b) {
+bool polygonsIntersect(std::span<const Vec2> a, std::span<const Vec2> b) {
     for (std::size_t i = 0; i < a.size(); ++i) {
         for (std::size_t j = 0; j < b.size(); ++j) {
             if (linesIntersect(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) {

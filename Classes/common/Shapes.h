@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <span>
 #include <vector>
 
 /// The plane geometry that the match world shares.
@@ -25,7 +26,7 @@ bool ccw(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c);
 /// Whether the segment from `p1` to `p2` crosses the one from `p3` to `p4`.
 bool linesIntersect(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, engine::Vec2 p4);
 /// Whether any two edges cross. A polygon wholly inside the other does not count.
-bool polygonsIntersect(const Polygon& a, const Polygon& b);
+bool polygonsIntersect(std::span<const engine::Vec2> a, std::span<const engine::Vec2> b);
 /// 1 when the point lies to the left of the line, -1 to the right and 0 on it.
 int findSide(double x1, double y1, double x2, double y2, double px, double py);
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "match/world/BotMoves.h"
+
 #include <array>
 #include <ostream>
 
 // The plain values that the planner's parts hand each other. Lengths are in the map's points.
 
 namespace vorlisk {
-
-/// The bot's scripted moves that the planner chooses among, by the bot's own numbers.
-enum class mctsMove { Idle = 0, Left = 1, Right = 2, Jump = 3, JumpLeft = 5, JumpRight = 6 };
 
 /// An edge of the search tree.
 struct VorliskGameMove {

@@ -55,7 +55,7 @@ void VorliskSimulator::mctsDoMove(mctsMove move) {
         return play(JumpFrames, Input::Left, SteerFrames);
     case mctsMove::JumpRight:
         return play(JumpFrames, Input::Right, SteerFrames);
-    case mctsMove::Idle:
+    default:
         return;
     }
 }

@@ -36,6 +36,7 @@ private:
     void runAnimFly();
     void stopAnimFly();
 
+    void fall();
     void followingPath();
     void simulatePos();
     void measureOffset();

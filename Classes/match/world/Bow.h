@@ -27,7 +27,7 @@ public:
 private:
     void shoot();
     void letGo();
-    void resetArrow();
+    void relax();
 
     engine::Vec2 shotStart_;
     engine::Vec2 shotEnd_;

@@ -29,7 +29,7 @@ private:
     void dressAsPointed(const char* frame);
     void dressAsThrown(const std::string& frame);
     engine::Vec2 getHeading() const { return (pathTarget_ - pathOrigin_).normalized(); }
-    bool hasLeftTheLevel() const;
+    bool hasLeftTheScreen() const;
     bool touches(const engine::Rect& rect) const;
 
     void checkDartToKillPlayer();

@@ -34,6 +34,8 @@ protected:
     virtual void checkToBeKilled(Player& player);
     /// Makes the bot jump when this object is about to reach it.
     virtual void checkForRobotJump();
+    /// The touches and strikes of one tick.
+    void meetPlayers();
     void mirrorByDirect();
 
     Rivals rivals_;
@@ -57,6 +59,7 @@ private:
     void throwBall();
     void runThrow(animType code, float halfSeconds);
     float getThrowSeconds(const char* animation) const;
+    void letGo();
 
     bool followReportedAction();
     void doOtherWalking();

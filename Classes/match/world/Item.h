@@ -26,6 +26,7 @@ public:
 private:
     bool hasEmptyTile() const;
     engine::Vec2 getRandomPos() const;
+    void showPicture(const char* frame);
     void runAnimCoin();
     void checkToBeCatchByPlayer(Player& player);
 

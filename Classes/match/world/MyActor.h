@@ -60,7 +60,7 @@ public:
     engine::SkeletonNode* getSkeleton() const { return skeleton_; }
 
 protected:
-    void setupMe(const std::string& name, MyMap* map) override;
+    bool setupMe(const std::string& name, MyMap* map) override;
 
     /// Stands a figure on the actor's feet. The files are named without their extensions.
     void setFigure(const std::string& files, const std::string& skin);
@@ -69,14 +69,14 @@ protected:
     void playOnce(const char* name) { skeleton_->setAnimation(0, name, false); }
     void playLooping(const char* name) { skeleton_->setAnimation(0, name, true); }
     /// Reels from the last blow.
-    void playHit(bool facesLeft);
+    void playHit();
 
     void stopStunTint();
     void moveSpeechBubble();
 
     NMDirect direct_ = NMDirect::None;
     NMDirect moveDirect_ = NMDirect::None;
-    /// Whether the last blow came from the right of the unmirrored picture.
+    /// Whether the last blow came from the right of the figure as it is drawn, before mirroring.
     bool hitFromRight_ = false;
     engine::SkeletonNode* skeleton_ = nullptr;
 

@@ -44,6 +44,7 @@ struct Kinematics {
 class MyMap : public engine::TileMap {
 public:
     static constexpr float TileSize = 20;
+    static constexpr engine::Size TileBox{TileSize, TileSize};
     /// A level file's tiles are 40 pixels wide.
     static constexpr float PointsPerFilePixel = 0.5f;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Shapes.h"
 #include "match/world/MyMap.h"
 #include "match/world/RemoteMotion.h"
 #include "match/world/WorldTypes.h"
@@ -100,8 +101,8 @@ public:
     int getBrokenBrickCount() const { return brokenBrickCount_; }
 
 protected:
-    /// What every initialiser ends with.
-    virtual void setupMe(const std::string& name, MyMap* map);
+    /// What every initialiser ends with. False without a map.
+    virtual bool setupMe(const std::string& name, MyMap* map);
     /// Sets the velocity and the desired position.
     virtual void doUpdate(float /*dt*/) {}
     virtual void doOtherUpdate(float /*dt*/) {}
@@ -112,6 +113,8 @@ protected:
     engine::Rect atDesiredPosition(const engine::Rect& rect) const;
     /// Where this tick's step towards the reported position ends; nothing before the first report.
     std::optional<engine::Vec2> stepTowardsReport();
+    /// Turns a picture that points left along a line.
+    void aimAlong(engine::Vec2 start, engine::Vec2 end);
     /// Ends the object's part in the round.
     void finish();
 
@@ -157,6 +160,16 @@ constexpr engine::Rect rectAbove(engine::Vec2 feet, engine::Size size) {
 }
 constexpr engine::Rect rectAround(engine::Vec2 center, engine::Size size) {
     return {center - size.center(), size};
+}
+
+/// Whether an edge of the outline, moved to the position, crosses an edge of the rectangle.
+template <std::size_t Corners>
+bool outlineCrosses(std::array<engine::Vec2, Corners> outline, engine::Vec2 position,
+                    const engine::Rect& rect) {
+    for (engine::Vec2& corner : outline) {
+        corner += position;
+    }
+    return polygonsIntersect(outline, rect.corners());
 }
 
 /// The endless rise and fall of the star and of the arrow over the local player.

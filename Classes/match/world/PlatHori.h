@@ -49,6 +49,7 @@ private:
     void checkWithRobot(float dx, Robot& bot);
     void checkWithOpponent(Player& player);
     bool releaseRider(Player& player);
+    void carry(Player& rider, float dx);
     std::optional<mctsMove> findBoardingMove(const Robot& bot) const;
     void settleLandings(float dt);
 
@@ -64,5 +65,18 @@ private:
     std::vector<Cargo> cargo_;
     std::vector<Landing> landings_;
 };
+
+/// Visits the platforms among the children of a layer, which may be null.
+template <std::invocable<const PlatHori&> Visitor>
+void forEachPlatform(const engine::Node* layer, Visitor visit) {
+    if (!layer) {
+        return;
+    }
+    for (const engine::Node* child : layer->getChildren()) {
+        if (const auto* platform = dynamic_cast<const PlatHori*>(child)) {
+            visit(*platform);
+        }
+    }
+}
 
 } // namespace vorlisk

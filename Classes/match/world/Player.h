@@ -80,8 +80,6 @@ public:
 
     /// Stands the player on the platform, so far above its desired position.
     void landOn(PlatHori* platform, float lift);
-    /// While held, a remote player stays where its platform puts it.
-    void setHeldInPlace(bool held) { isHeldInPlace_ = held; }
     /// Wins the race. The local player is also moved onto the star.
     void reachGoal(engine::Vec2 starPosition);
 
@@ -130,7 +128,6 @@ private:
     int coins_ = 0;
     bool isAttacking_ = false;
     bool isWeaponReady_ = true;
-    bool isHeldInPlace_ = false;
 };
 
 } // namespace vorlisk

@@ -20,6 +20,7 @@ public:
 private:
     void runAnim() { runAction(createBobbing()); }
     bool touches(const Player& player) const;
+    void award(Player& player);
 
     Rivals rivals_;
     const Player* collector_ = nullptr;
