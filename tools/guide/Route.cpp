@@ -1,0 +1,101 @@
+#include "Route.h"
+
+#include <algorithm>
+#include <array>
+
+namespace guide {
+namespace {
+
+/// The run-ups are left out: they end with the keys still held, which spoils the next move.
+constexpr std::array Moves{mctsMove::Left,         mctsMove::Right,        mctsMove::Jump,
+                           mctsMove::JumpLeft,     mctsMove::JumpRight,    mctsMove::LeapLeft,
+                           mctsMove::LeapRight,    mctsMove::LongJumpLeft, mctsMove::LongJumpRight,
+                           mctsMove::LongLeapLeft, mctsMove::LongLeapRight};
+
+constexpr std::array SpeedLevels{1, 2, 3, 4, 5};
+constexpr std::array Damages{Damage::None, Damage::OddColumns, Damage::EvenColumns, Damage::All};
+
+/// In mirrored pairs, so that neither side of a level gets the better guidance.
+constexpr std::array<Arrival, 8> Arrivals{
+    {{0.5f, 0}, {19.5f, 0}, {7, 0}, {13, 0}, {4, 1.5f}, {16, -1.5f}, {11, 1.5f}, {9, -1.5f}}};
+
+/// The ticks to the star from where it can't be reached.
+constexpr double Never = 60'000;
+/// How much the worst arrival counts beside the average one. The bot has no dice: a move that fails
+/// it once may well bring it back to the very same spot, again and again.
+constexpr double Caution = 0.3;
+constexpr int Sweeps = 400;
+
+using Attempts = std::array<Outcome, Arrivals.size()>;
+
+/// What is known of the level under one set of conditions, place by place.
+struct Survey {
+    std::vector<std::array<Attempts, Moves.size()>> attempts;
+    std::vector<double> ticksToStar;
+
+    double estimateTicks(std::size_t place, std::size_t move) const {
+        double sum = 0;
+        double worst = 0;
+        for (const Outcome& outcome : attempts[place][move]) {
+            const double rest = outcome.reachedStar ? 0
+                                : outcome.place     ? ticksToStar[*outcome.place]
+                                                    : Never;
+            sum += outcome.ticks + rest;
+            worst = std::max(worst, outcome.ticks + rest);
+        }
+        return std::min(std::lerp(sum / Arrivals.size(), worst, Caution), Never);
+    }
+};
+
+Survey survey(Rehearsal& rehearsal, Conditions conditions) {
+    rehearsal.setConditions(conditions);
+    Survey result;
+    for (const TilePos place : rehearsal.getPlaces()) {
+        auto& attempts = result.attempts.emplace_back();
+        for (std::size_t move = 0; move < Moves.size(); ++move) {
+            std::ranges::transform(Arrivals, attempts[move].begin(), [&](Arrival arrival) {
+                return rehearsal.tryMove(place, Moves[move], arrival);
+            });
+        }
+        result.ticksToStar.push_back(Never);
+    }
+    return result;
+}
+
+/// One move has to serve under all conditions, as the level has room for only one.
+std::size_t chooseMove(const std::vector<Survey>& surveys, std::size_t place) {
+    std::array<double, Moves.size()> totals{};
+    for (std::size_t move = 0; move < Moves.size(); ++move) {
+        for (const Survey& each : surveys) {
+            totals[move] += each.estimateTicks(place, move);
+        }
+    }
+    return std::ranges::min_element(totals) - totals.begin();
+}
+
+} // namespace
+
+std::vector<Signpost> findRoute(Rehearsal& rehearsal) {
+    std::vector<Survey> surveys;
+    for (const int speedLevel : SpeedLevels) {
+        for (const Damage damage : Damages) {
+            surveys.push_back(survey(rehearsal, {speedLevel, damage}));
+        }
+    }
+
+    // Value iteration, from the top down: the way in which news of the star spreads.
+    std::vector<Signpost> route(rehearsal.getPlaces().size());
+    for (int sweep = 0; sweep < Sweeps; ++sweep) {
+        for (std::size_t place = route.size(); place-- > 0;) {
+            const std::size_t move = chooseMove(surveys, place);
+            route[place] = {rehearsal.getPlaces()[place], Moves[move]};
+            for (Survey& each : surveys) {
+                each.ticksToStar[place] = each.estimateTicks(place, move);
+                route[place].isDeadEnd |= each.ticksToStar[place] > Never / 2;
+            }
+        }
+    }
+    return route;
+}
+
+} // namespace guide
