@@ -18,7 +18,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr engine::Size BodySize{30, 20};
+constexpr engine::Size BirdSize{30, 20};
 constexpr int FlyFrames = 3;
 constexpr float FlyFrameSeconds = 0.05f;
 
@@ -26,7 +26,7 @@ constexpr std::size_t MinPathPoints = 3;
 // In points a tick.
 constexpr float PathSpeed = 2;
 constexpr float SlowPathSpeed = 1;
-constexpr float FallSpeed = 8;
+constexpr float BirdFallSpeed = 8;
 
 constexpr float ShotDownDegrees = 90;
 /// How many windows deep a bird falls before it starts over.
@@ -99,7 +99,7 @@ void Bird::stopAnimFly() {
 }
 
 engine::Rect Bird::getMyRect() const {
-    return rectAbove(getPosition(), BodySize);
+    return rectAbove(getPosition(), BirdSize);
 }
 
 void Bird::shootMe() {
@@ -122,7 +122,7 @@ void Bird::onOtherUpdate(float /*dt*/) {
 }
 
 void Bird::fall() {
-    syncPosition_.y -= FallSpeed;
+    syncPosition_.y -= BirdFallSpeed;
     if (fallStartY_ - syncPosition_.y > FallWindows * engine::stage().getWindowSize().height) {
         state_ = ObjectState::Active;
         setRotation(0);

@@ -19,8 +19,8 @@ namespace action = engine::action;
 
 namespace {
 
-constexpr float Speed = 200;
-constexpr float SlowSpeed = 100;
+constexpr float DartSpeed = 200;
+constexpr float SlowDartSpeed = 100;
 constexpr float OffScreenMargin = 100;
 constexpr float SpinSeconds = 0.5f;
 constexpr float FullTurn = 360;
@@ -32,8 +32,8 @@ constexpr float ShaftHalfWidth = 6;
 constexpr float LevelShaftInset = 6;
 constexpr float SlantedShaftInset = 11;
 
-constexpr float FallSeconds = 0.5f;
-constexpr float FallDepth = 400;
+constexpr float DropSeconds = 0.5f;
+constexpr float DropDepth = 400;
 constexpr float BounceHeight = 200;
 
 /// The weapons that fly straight, and those so large that only their core meets platforms.
@@ -61,7 +61,7 @@ bool Dart::initWithName(const std::string& picture, Vec2 start, Vec2 end, MyMap*
         return false;
     }
     creatures_ = std::move(creatures);
-    speed_ = isSlow ? SlowSpeed : Speed;
+    speed_ = isSlow ? SlowDartSpeed : DartSpeed;
     if (picture == "dart") {
         dressAsPointed("dart.png");
     } else if (picture == "arrow") {
@@ -206,9 +206,9 @@ void Dart::checkToBeHitByPlatform(const PlatHori& platform) {
 
 void Dart::fallAway(bool bounces) {
     state_ = ObjectState::Dying;
-    const Vec2 end = getPosition() - Vec2{0, FallDepth};
-    runAction(action::sequence({bounces ? action::jumpTo(FallSeconds, end, BounceHeight, 1)
-                                        : action::moveTo(FallSeconds, end),
+    const Vec2 end = getPosition() - Vec2{0, DropDepth};
+    runAction(action::sequence({bounces ? action::jumpTo(DropSeconds, end, BounceHeight, 1)
+                                        : action::moveTo(DropSeconds, end),
                                 action::call([this] { vanish(); })}));
 }
 

@@ -383,7 +383,7 @@ void Enemy::checkToBeKilled(Player& player) {
     if (player.isAttacking()) {
         knockBack(body.left() > weapon.left() ? NMDirect::Right : NMDirect::Left);
         shootMe();
-    } else if (player.getKind() == ObjectKind::Bot && !player.isStunned()) {
+    } else if (player.getKind() == ObjectKind::Bot) {
         player.autoAttack();
     }
 }

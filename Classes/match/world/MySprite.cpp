@@ -230,6 +230,10 @@ animType MySprite::getReportedAction() const {
     if (state_ == ObjectState::Dying || state_ == ObjectState::Gone) {
         return animType::Die;
     }
+    // Only this code tells player 1 that the race is won, so no later animation may replace it.
+    if (state_ == ObjectState::AtGoal) {
+        return animType::AtGoal;
+    }
     return isPlayerOrBot() ? animation_ : actionCode_;
 }
 

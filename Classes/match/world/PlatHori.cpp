@@ -17,8 +17,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float SlowSpeed = 75;
-constexpr float FastSpeed = 120;
+constexpr float SlowPlatformSpeed = 75;
+constexpr float FastPlatformSpeed = 120;
 constexpr float PauseSeconds = 0.5f;
 /// How long after landing a rider can jump again.
 constexpr float FootingSeconds = 0.2f;
@@ -156,7 +156,7 @@ void PlatHori::onUpdateHori(float dt) {
     const float edge = syncPosition_.x + sign * getContentSize().width / 2;
     const bool hasArrived = isMovingLeft() ? edge <= end_.x : edge >= end_.x;
     if (!hasJustHitTile(edge) && !hasArrived) {
-        syncPosition_.x += sign * (isFast_ ? FastSpeed : SlowSpeed) * dt;
+        syncPosition_.x += sign * (isFast_ ? FastPlatformSpeed : SlowPlatformSpeed) * dt;
         return;
     }
 

@@ -254,10 +254,7 @@ float Player::beginAttack() {
 
 void Player::endAttack() {
     isAttacking_ = false;
-    // Only this code tells player 1's client that the race is won, so nothing may replace it.
-    if (state_ != ObjectState::AtGoal) {
-        runAnimation(animType::Idle);
-    }
+    runAnimation(animType::Idle);
 }
 
 void Player::throwWeapon() {

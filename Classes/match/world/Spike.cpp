@@ -21,7 +21,7 @@ constexpr float SlipPerStage = MyMap::TileSize / 3;
 constexpr float ShakeSeconds = 0.1f;
 constexpr float ShakeStrength = 0.5f;
 /// In points a second.
-constexpr float FallSpeed = 100;
+constexpr float SpikeFallSpeed = 100;
 
 } // namespace
 
@@ -84,7 +84,7 @@ void Spike::hang(float dt) {
 }
 
 void Spike::fall(float dt) {
-    setPositionY(getPosition().y - FallSpeed * dt);
+    setPositionY(getPosition().y - SpikeFallSpeed * dt);
     // Below the map nothing is empty either, so every fall ends.
     if (map_->isEmptyAt(getPosition())) {
         checkToBeHit();
