@@ -220,7 +220,10 @@ void Room::announceReady(int seat, int round) {
 void Room::endRound(const wire::Object& params) {
     const int round = params["round"].asInt();
     const int winner = params["result"].asInt();
-    if (isRound(round) && !endedRounds_[round] && winner >= 0 && winner <= SecondSeat) {
+    // A result for a round to come would be ignored by the clients, and shut the real one out.
+    const bool hasBegun =
+        isRound(round) && getSeat(FirstSeat).ready[round] && getSeat(SecondSeat).ready[round];
+    if (hasBegun && !endedRounds_[round] && winner >= 0 && winner <= SecondSeat) {
         endedRounds_.set(round);
         sendToAll(makeExtensionMessage(EndRoundCommand, {{"round", round}, {"result", winner}}));
     }

@@ -18,6 +18,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
+#include "match/PlayScreen.h"
 #include "scenes/LoadingScreen.h"
 #include "services/AdsBuilder.h"
 #include "services/AnalyticsFactory.h"
@@ -112,12 +113,18 @@ void GameApp::onEnterBackground() {
     stage().stopFrameLoop();
     audio().pauseMusic();
     audio().pauseAllEffects();
+    if (PlayScreen* match = PlayScreen::getCurrentInstance()) {
+        match->leaveRoom();
+    }
 }
 
 void GameApp::onEnterForeground() {
     stage().startFrameLoop();
     audio().resumeMusic();
     audio().resumeAllEffects();
+    if (PlayScreen* match = PlayScreen::getCurrentInstance()) {
+        match->rejointRoom();
+    }
 }
 
 } // namespace vorlisk

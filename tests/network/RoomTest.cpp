@@ -212,8 +212,14 @@ TEST_F(RoomTest, MatchMessagesReachThoseTheyAreMeantFor) {
     EXPECT_THAT(outsider.takeAll(), IsEmpty());
 }
 
-TEST_F(RoomTest, OnlyTheFirstResultOfEachRoundIsPassedOn) {
+TEST_F(RoomTest, OnlyTheFirstResultOfARoundThatHasBegunIsPassedOn) {
     startMatch();
+    for (const int round : {1, 2}) {
+        opponent.setReady(round);
+        opponent.sendRequest(sf::EndRoundRequest().setRound(round).setPlayer1Win());
+        rooms.setReady(1, round);
+        takeEvents();
+    }
     opponent.sendCommand("vorlisk_end_round_request", {{"round", 1}, {"result", 7}});
     opponent.sendRequest(sf::EndRoundRequest().setRound(1).setPlayer2Win());
     bridge.sendRequest(sf::EndRoundRequest().setRound(1).setPlayer1Win());

@@ -171,8 +171,8 @@ Rect SkeletonNode::getPoseBounds() const {
 void SkeletonNode::draw(Renderer& renderer, const Transform& nodeToWorld) {
     const Color4 color = getDisplayedColor();
     forEachAttachment([&](const Attachment& attachment, const Transform& boneToNode) {
-        renderer.drawQuad({attachment.texture}, nodeToWorld * boneToNode, attachment.box,
-                          attachment.texels, color);
+        renderer.drawQuad({attachment.texture, programState_}, nodeToWorld * boneToNode,
+                          attachment.box, attachment.texels, color);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Program.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -40,6 +41,9 @@ public:
     float getTimeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
 
+    /// Null goes back to the engine's own program.
+    void setProgramState(ProgramState* state) { programState_ = state; }
+
     /// The upright rectangle around the pictures of the current pose, in the node's own space.
     Rect getPoseBounds() const;
 
@@ -69,6 +73,7 @@ private:
     std::string skinName_;
     std::map<int, Track> tracks_;
     float timeScale_ = 1;
+    Handle<ProgramState> programState_;
 
     // A step only moves the clocks. These are worked out for each picture, and kept for their room.
     mutable SkeletonPose pose_;

@@ -2,6 +2,7 @@
 
 #include "common/DataManager.h"
 #include "engine/ui/Text.h"
+#include "match/PlayScreen.h"
 
 namespace test {
 
@@ -39,6 +40,9 @@ void playSeconds(float seconds) {
 bool playUntil(const std::function<bool()>& condition, float gameSeconds) {
     return stepUntil(
         [&] {
+            if (const auto* match = vorlisk::PlayScreen::getCurrentInstance()) {
+                match->waitForSendTask();
+            }
             flushBridge();
             return condition();
         },

@@ -24,12 +24,16 @@ protected:
 /// The game after its start-up, with an empty scene and no server.
 class GameTest : public LaunchTest {
 protected:
-    GameTest() { launchWithoutScreen(); }
+    explicit GameTest(engine::Size frameSize = NormalFrame) : LaunchTest(frameSize) {
+        launchWithoutScreen();
+    }
 };
 
 /// The game after its start-up, with an empty scene and a real server.
 class OnlineTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     /// Registers a player, logs in and fetches the profile, as the loading screen would.
     void logIn(const std::function<void(server::PlayerRecord&)>& change = {});
     /// The player's record, with everything that has been sent applied.
