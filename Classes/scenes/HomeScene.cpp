@@ -2,14 +2,22 @@
 
 #include "QXBackButtonComponent.h"
 #include "Settings.h"
+#include "common/CharacterManager.h"
+#include "common/ChestManager.h"
 #include "common/DataManager.h"
+#include "common/DataUtils.h"
 #include "common/RankManager.h"
 #include "common/SoundManager.h"
 #include "common/Texts.h"
 #include "engine/io/Url.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "interfaces/dialogs/CongratulationDialog.h"
+#include "interfaces/dialogs/LeaderboardDialog.h"
 #include "interfaces/dialogs/PopupDialog.h"
+#include "interfaces/dialogs/RankingDialog.h"
+#include "interfaces/dialogs/SettingDialog.h"
+#include "interfaces/nodes/IChestView.h"
 #include "interfaces/nodes/ModeSelectionView.h"
 #include "interfaces/nodes/UserInfoView.h"
 #include "scenes/Navigation.h"
@@ -31,6 +39,28 @@ constexpr const char* ChestSheets[] = {
     "anim_chestwin_open.plist",  "golds_packer.plist",
 };
 
+void addItemFromChest(const Chest& chest, const ChestItem& item) {
+    if (item.getType() == ChestItem::Type::Gold) {
+        const int gold = item.getGold();
+        trackEvent("Chest System", "Open Chest", chest.getName() + " - gold",
+                   static_cast<float>(gold));
+        DataUtils::addMoney(gold, [gold] {
+            CongratulationDialog::openNode()->setupChest(gold)->show(Dialog::TopLevel);
+        });
+    } else if (item.getType() == ChestItem::Type::Character) {
+        const Character& character =
+            CharacterManager::getInstance().findCharacterById(item.getId());
+        DataUtils::addCharacter(character, [character] {
+            CongratulationDialog::openNode()->setupCharacter(character)->show(Dialog::TopLevel);
+        });
+    }
+}
+
+void grantItemsOf(IChestView* view, const std::string& chestName) {
+    view->setItemCallback(
+        std::bind_front(addItemFromChest, ChestManager::getInstance().findChest(chestName)));
+}
+
 /// Spares the opening of a chest the time that its pictures take to load.
 void preloadChestPictures() {
     if (auto* sparkles = engine::ParticleSystem::create("particle/panacea_effect.plist")) {
@@ -41,7 +71,9 @@ void preloadChestPictures() {
     }
 }
 
-void showSettings() {}
+void showSettings() {
+    SettingDialog::openNode()->show(Dialog::TopLevel);
+}
 
 } // namespace
 
@@ -73,13 +105,17 @@ void HomeScene::play(GameMode mode) {
         const std::string modeName = translate(ModeNameKeys[static_cast<int>(mode)]);
         showPopup(translate("you_must_login_play", {modeName}), showSettings);
     } else if (profile.canPlayRanking()) {
+        const Rank& rank = RankManager::getInstance().getRankOrLowest(profile.getMedal());
+        RankingDialog::openNode()->setRank(rank)->show(Dialog::TopLevel);
     } else {
         showPopup(translate("ranking_condition"));
     }
 }
 
 bool HomeScene::bindMember(const MemberBinding& binding) {
-    return binding.to("infoView", infoView_) ||
+    return binding.to("infoView", infoView_) || binding.to("freeChestView", freeChestView_) ||
+           binding.to("winnerChestView", winnerChestView_) ||
+           binding.to("luxuryChestView", luxuryChestView_) ||
            binding.to("modeSelectionView", modeSelectionView_) ||
            binding.to("achievementSprite", achievementSprite_) ||
            binding.to("achievementLabel", achievementLabel_) ||
@@ -95,6 +131,9 @@ bool HomeScene::bindHandler(const HandlerBinding& binding) {
 }
 
 void HomeScene::onNodeLoaded() {
+    grantItemsOf(freeChestView_, Chest::Free);
+    grantItemsOf(winnerChestView_, Chest::Winner);
+    grantItemsOf(luxuryChestView_, Chest::Luxury);
     modeSelectionView_->setModeCallback([this](GameMode mode) { play(mode); });
     achievementSprite_->setVisible(false);
     preloadChestPictures();
@@ -117,6 +156,7 @@ void HomeScene::onPlayButtonPressed() {
 
 void HomeScene::onAchievementButtonPressed() {
     playSound(sound::Button);
+    LeaderboardDialog::openNode()->show(Dialog::TopLevel);
 }
 
 void HomeScene::onMoreButtonPressed() {
