@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "match/planner/MoveSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -23,18 +24,60 @@ std::optional<SimGrid> makeTower() {
     });
 }
 
-/// A whole search of 100 iterations should take less than one frame, which is 16.7 ms.
-void PlannerSearch(benchmark::State& state) {
+std::vector<engine::Vec2> makePath() {
     std::vector<engine::Vec2> path;
     for (int row = RowsPerStorey; row < Height; row += RowsPerStorey) {
         path.push_back({Start.x, static_cast<float>(row * vorlisk::VorliskSimulator::TileSize)});
     }
-    const vorlisk::MoveSearch search(makeTower(), Physics, Start, path);
+    return path;
+}
+
+/// Times the work, and reports how often it allocates. Returns that count over all runs.
+std::size_t measureWithAllocations(benchmark::State& state, const auto& work) {
+    std::size_t allocations = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(search.run());
+        const std::size_t before = bench::countAllocations();
+        benchmark::DoNotOptimize(work());
+        allocations += bench::countAllocations() - before;
+    }
+    state.counters["allocations"] = {static_cast<double>(allocations),
+                                     benchmark::Counter::kAvgIterations};
+    return allocations;
+}
+
+/// A whole search of 100 iterations should take less than one frame, which is 16.7 ms. What it
+/// allocates is its tree, one list of children for each node that has any, and its answer.
+void PlannerSearch(benchmark::State& state) {
+    const vorlisk::MoveSearch search(makeTower(), Physics, Start, makePath());
+    measureWithAllocations(state, [&] { return search.run(); });
+}
+
+/// One iteration without the tree: copy the state, restore the level, play to the end and score.
+void PlannerRollout(benchmark::State& state) {
+    vorlisk::VorliskSimulator simulator;
+    simulator.setPhysics(Physics);
+    simulator.setMap(makeTower().value());
+    simulator.setStartPosition({Start.x, Start.y});
+    vorlisk::VorliskGameState start;
+    for (const engine::Vec2 goal : makePath()) {
+        start.addGoalPoint(static_cast<int>(goal.x), static_cast<int>(goal.y));
+    }
+
+    std::mt19937 random;
+    const auto rollOut = [&] {
+        vorlisk::VorliskGameState game = start;
+        simulator.reset_mcts();
+        for (int depth = 0; !game.IsTerminal(depth); ++depth) {
+            game.DoMove(game.GetSimulationMove(random), simulator);
+        }
+        return game.GetResult(simulator);
+    };
+    if (measureWithAllocations(state, rollOut) > 0) {
+        state.SkipWithError("simulating must not allocate");
     }
 }
 
 } // namespace
 
 BENCHMARK(PlannerSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlannerRollout)->Unit(benchmark::kMicrosecond);

@@ -32,15 +32,19 @@ function(vorlisk_unite_by_folder target)
     endforeach()
 endfunction()
 
-# vorlisk_layer(<name> <folder> [PREFIX <prefix>] [USES <target>...] [PRIVATE <target>...])
+# vorlisk_layer(<name> <folder> [PREFIX <prefix>] [EXCEPT <subfolder>]
+#     [USES <target>...] [PRIVATE <target>...])
 #
 # A library of every source below the folder. With a PREFIX its headers are included as
 # "<prefix>/...", through a link of its own: putting the parent folder on the include path instead
 # would show a layer its neighbours.
 function(vorlisk_layer name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 layer "" PREFIX "USES;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 2 layer "" "PREFIX;EXCEPT" "USES;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(layer_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${layer_EXCEPT}/")
+    endif()
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/generated/empty.cpp)
 
     set(include_root ${PROJECT_SOURCE_DIR}/${folder})

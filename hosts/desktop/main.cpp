@@ -2,6 +2,7 @@
 #include "client-kit/SmartFox.h"
 #include "desktop/LocalServer.h"
 #include "desktop/Profile.h"
+#include "desktop/VideoCaptions.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ bool runGame() {
         return false;
     }
     vorlisk::SocialManager::getInstance()->initialize();
+    desktop::translateVideoCaptions();
     return engine::application().run();
 }
 

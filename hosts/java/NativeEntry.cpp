@@ -1,8 +1,8 @@
-#include "JavaPeer.h"
-#include "Jni.h"
 #include "app/GameApp.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
+#include "plugins/java/JavaPeer.h"
+#include "plugins/java/Jni.h"
 #include "services/SocialManager.h"
 
 extern "C" {
@@ -27,6 +27,10 @@ JNIEXPORT void JNICALL Java_vorlisk_GameActivity_initializeSocialManager(JNIEnv*
 
 JNIEXPORT jboolean JNICALL Java_vorlisk_GameActivity_run(JNIEnv*, jobject) {
     return engine::application().run();
+}
+
+JNIEXPORT void JNICALL Java_vorlisk_GameActivity_requestExit(JNIEnv*, jclass) {
+    engine::Application::requestExit();
 }
 
 } // extern "C"

@@ -1,9 +1,9 @@
-#include "JavaPeer.h"
 #include "Settings.h"
 #include "engine/core/Format.h"
 #include "plugin-layer/AdmobProtocolAds.h"
 #include "plugin-layer/FacebookProtocols.h"
 #include "plugin-layer/KelvarinPluginManager.h"
+#include "plugins/java/JavaPeer.h"
 #include "services/AdsBuilder.h"
 #include "services/PlatformAgent.h"
 #include "support/EngineTest.h"
@@ -19,24 +19,27 @@ std::string classPathOption() {
     return "-Djava.class.path=" + bin + "/vorlisk.jar:" + bin + "/java-test-plugins.jar";
 }
 
-TEST(NativeEntryTest, AJvmLoadsTheLibraryStartsTheGameAndAddsFacebookOnce) {
+TEST(NativeEntryTest, AJvmLoadsTheLibraryStartsTheGameAddsFacebookOnceAndRunsIt) {
     const TemporaryFolder data;
     Process java(JAVA_PROGRAM,
                  {classPathOption(), "-Djava.library.path=" + (buildFolder() / "bin").string(),
                   "vorlisk.StartUp", data.getPath()},
                  {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(java.wait(), 0);
-    EXPECT_THAT(java.getOutput(),
-                AllOf(Not(HasSubstr("error: ")),
-                      EndsWith(engine::format("initialize[%s]\n"
-                                              "loadInterstitialAd[%s]\n"
-                                              "loadRewardedAd[%s]\n"
-                                              "createBannerAd[, -1, -2]\n"
-                                              "moveAd[, 40, 0]\n"
-                                              "launched: true\n"
-                                              "getUserID[]\n",
-                                              settings::AdsAppId, settings::InterstitialAdId,
-                                              settings::RewardedVideoId))));
+    EXPECT_THAT(
+        java.getOutput(),
+        AllOf(Not(HasSubstr("error: ")),
+              EndsWith(engine::format("initialize[%s]\n"
+                                      "loadInterstitialAd[%s]\n"
+                                      "loadRewardedAd[%s]\n"
+                                      "createBannerAd[, -1, -2]\n"
+                                      "moveAd[, 40, 0]\n"
+                                      "launched: true\n"
+                                      "getUserID[]\n"
+                                      "loadRewardedAd[%s]\n"
+                                      "ran: true\n",
+                                      settings::AdsAppId, settings::InterstitialAdId,
+                                      settings::RewardedVideoId, settings::RewardedVideoId))));
 }
 
 /// Here the JVM lives inside the test, so that the test can make the calls.

@@ -1,6 +1,10 @@
 #include "EventLog.h"
 #include "Settings.h"
+#include "common/LanguageSwitcher.h"
+#include "common/Preferences.h"
+#include "desktop/VideoCaptions.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Label.h"
 #include "services/AdsBuilder.h"
 #include "services/AnalyticsFactory.h"
 #include "services/PlatformAgent.h"
@@ -68,6 +72,23 @@ TEST_F(DesktopPeersTest, AVideoThatIsClosedEarlyGivesNothingAndTheNextIsReady) {
     stepSeconds(4);
     EXPECT_THAT(rewards, ElementsAre(false, false));
     EXPECT_FALSE(audio().isMusicPaused());
+}
+
+TEST_F(DesktopPeersTest, TheVideoSpeaksTheLanguageOfTheMoment) {
+    Preferences::getInstance().initialize();
+    initializeLanguage();
+    desktop::translateVideoCaptions();
+    qx::LanguageSwitcher::getInstance()->changeLanguage(qx::Language::Vietnamese);
+    showVideo();
+    saveScreenshot("placeholder_video_vi");
+
+    std::vector<std::string> texts;
+    for (const Node* child : findNode("placeholderVideo")->getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child)) {
+            texts.push_back(label->getString());
+        }
+    }
+    EXPECT_THAT(texts, ElementsAre("VIDEO MINH HỌA", HasSubstr("quảng cáo"), "3", "Bỏ qua"));
 }
 
 TEST_F(DesktopPeersTest, HitsGoToTheLogAndFacebookStaysLoggedOut) {

@@ -39,38 +39,38 @@ void VorliskSimulator::reset_mcts() {
 // Moves
 
 void VorliskSimulator::mctsDoMove(mctsMove move) {
-    const auto play = [this](int jumpFrames, Input run, int runFrames) {
-        script_.fill(Input::None);
-        std::fill_n(std::fill_n(script_.begin(), jumpFrames, Input::Jump), runFrames, run);
+    const auto play = [this](int jumpFrames, actMove run, int runFrames) {
+        script_.fill(actMove::None);
+        std::fill_n(std::fill_n(script_.begin(), jumpFrames, actMove::Jump), runFrames, run);
         mctsDoActMove();
     };
     switch (move) {
     case mctsMove::Left:
-        return play(0, Input::Left, RunFrames);
+        return play(0, actMove::Left, RunFrames);
     case mctsMove::Right:
-        return play(0, Input::Right, RunFrames);
+        return play(0, actMove::Right, RunFrames);
     case mctsMove::Jump:
-        return play(JumpFrames, Input::None, 0);
+        return play(JumpFrames, actMove::None, 0);
     case mctsMove::JumpLeft:
-        return play(JumpFrames, Input::Left, SteerFrames);
+        return play(JumpFrames, actMove::Left, SteerFrames);
     case mctsMove::JumpRight:
-        return play(JumpFrames, Input::Right, SteerFrames);
+        return play(JumpFrames, actMove::Right, SteerFrames);
     default:
         return;
     }
 }
 
 void VorliskSimulator::mctsDoActMove() {
-    for (const Input input : script_) {
-        applyInput(input);
+    for (const actMove keys : script_) {
+        applyInput(keys);
         simUpdate();
     }
 }
 
-void VorliskSimulator::applyInput(Input input) {
-    holdsRight_ = input == Input::Right || input == Input::RightJump;
-    holdsLeft_ = input == Input::Left || input == Input::LeftJump;
-    holdsJump_ = input == Input::Jump || input == Input::RightJump || input == Input::LeftJump;
+void VorliskSimulator::applyInput(actMove keys) {
+    holdsRight_ = holdsRight(keys);
+    holdsLeft_ = holdsLeft(keys);
+    holdsJump_ = holdsJump(keys);
 }
 
 void VorliskSimulator::simUpdate() {

@@ -75,9 +75,6 @@ public:
     static iRect RectIntersection(const iRect& a, const iRect& b);
 
 private:
-    /// The keys held during one frame of a script.
-    enum class Input { None, Jump, Right, RightJump, Left, LeftJump };
-
     /// What one pass over the neighbours has decided so far.
     struct Pass {
         /// Whether a rising player is stopped by one upper corner, and passes the other corners.
@@ -88,7 +85,7 @@ private:
         bool hasStruck = false;
     };
 
-    void applyInput(Input input);
+    void applyInput(actMove keys);
     void simResolveCollisions();
     void simCheckForAndResolveCollisions(iPoint tile);
     Pass beginPass(const Neighbours& neighbours) const;
@@ -112,7 +109,7 @@ private:
     fPoint position_;
     fPoint desiredPosition_;
     fPoint velocity_;
-    std::array<Input, FramesPerMove> script_{};
+    std::array<actMove, FramesPerMove> script_{};
 };
 
 } // namespace vorlisk

@@ -31,4 +31,16 @@ enum class mctsMove {
 /// The keys that a script holds for one tick.
 enum class actMove { None, Jump, Right, JumpRight, Left, JumpLeft };
 
+constexpr bool holdsJump(actMove keys) {
+    return keys == actMove::Jump || keys == actMove::JumpLeft || keys == actMove::JumpRight;
+}
+
+constexpr bool holdsLeft(actMove keys) {
+    return keys == actMove::Left || keys == actMove::JumpLeft;
+}
+
+constexpr bool holdsRight(actMove keys) {
+    return keys == actMove::Right || keys == actMove::JumpRight;
+}
+
 } // namespace vorlisk

@@ -141,10 +141,9 @@ void Robot::loadMove(std::span<const Hold> table) {
 }
 
 void Robot::DoActMove(actMove keys) {
-    using enum actMove;
-    input_.jump = keys == Jump || keys == JumpLeft || keys == JumpRight;
-    input_.left = keys == Left || keys == JumpLeft;
-    input_.right = keys == Right || keys == JumpRight;
+    input_.jump = holdsJump(keys);
+    input_.left = holdsLeft(keys);
+    input_.right = holdsRight(keys);
 }
 
 // The tree search

@@ -24,7 +24,13 @@ constexpr Size BarSize{220, 6};
 constexpr Size SkipSize{64, 30};
 constexpr float Margin = 12;
 
+std::function<PlaceholderVideo::Captions()> captionSource;
+
 } // namespace
+
+void PlaceholderVideo::setCaptionSource(std::function<Captions()> source) {
+    captionSource = std::move(source);
+}
 
 void PlaceholderVideo::show(Callback onClosed) {
     auto* video = makeInitialized<PlaceholderVideo>();
@@ -38,12 +44,12 @@ bool PlaceholderVideo::init() {
     setName("placeholderVideo");
 
     const Vec2 center = getContentSize().center();
-    addLabel("VIDEO PLACEHOLDER", 22, White, center + Vec2{0, 96});
-    addLabel("There are no adverts on the desktop.\nYour reward is on its way.", 12, Muted,
-             center + Vec2{0, 58});
+    const Captions captions = captionSource ? captionSource() : Captions();
+    addLabel(captions.title, 22, White, center + Vec2{0, 96});
+    addLabel(captions.notice, 12, Muted, center + Vec2{0, 58});
     countdown_ = addLabel("", 64, Accent, center + Vec2{0, -12});
     addProgressBar();
-    addSkipButton();
+    addSkipButton(captions.skip);
     showTime();
 
     schedule("play", Scheduler::EveryFrame,
@@ -72,13 +78,13 @@ void PlaceholderVideo::addProgressBar() {
     addChild(track);
 }
 
-void PlaceholderVideo::addSkipButton() {
+void PlaceholderVideo::addSkipButton(const std::string& caption) {
     skipButton_ = ColorLayer::create(Raised, SkipSize);
     skipButton_->setName("skipVideo");
     skipButton_->setPosition(getContentSize().at({1, 1}) - SkipSize.at({1, 1}) -
                              Vec2{Margin, Margin});
     addChild(skipButton_);
-    addLabel("Skip", 13, White, skipButton_->getBoundingBox().center());
+    addLabel(caption, 13, White, skipButton_->getBoundingBox().center());
 }
 
 void PlaceholderVideo::showTime() {

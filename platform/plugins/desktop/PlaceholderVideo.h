@@ -12,8 +12,17 @@ class PlaceholderVideo : public engine::ColorLayer {
 public:
     using Callback = std::function<void(bool watched)>;
 
+    /// What the video says.
+    struct Captions {
+        std::string title = "VIDEO PLACEHOLDER";
+        std::string notice = "There are no adverts on the desktop.\nYour reward is on its way.";
+        std::string skip = "Skip";
+    };
+
     static constexpr float Seconds = 3;
 
+    /// Asked each time a video is shown, since the language may have changed.
+    static void setCaptionSource(std::function<Captions()> source);
     static void show(Callback onClosed);
 
     bool init() override;
@@ -23,7 +32,7 @@ public:
 private:
     engine::Label* addLabel(const std::string& text, float size, engine::Color3 color,
                             engine::Vec2 position);
-    void addSkipButton();
+    void addSkipButton(const std::string& caption);
     void addProgressBar();
     void showTime();
     void close(bool watched);

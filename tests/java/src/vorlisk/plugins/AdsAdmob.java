@@ -3,11 +3,17 @@ package vorlisk.plugins;
 import java.util.Hashtable;
 
 public class AdsAdmob extends Recorder {
+    public static Runnable onVideoLoaded = () -> {};
+
     public void initialize(String appId) { record(appId); }
     public void loadInterstitialAd(String id) { record(id); }
-    public void loadRewardedAd(String id) { record(id); }
     public void createBannerAd(String id, int width, int height) { record(id, width, height); }
     public void moveAd(String id, int x, int y) { record(id, x, y); }
+
+    public void loadRewardedAd(String id) {
+        record(id);
+        onVideoLoaded.run();
+    }
 
     public void createNativeAdvancedAd(String id, int type, String layout, int width, int height,
                                        Hashtable<String, String> assets) {

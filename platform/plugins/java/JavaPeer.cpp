@@ -1,9 +1,9 @@
-#include "JavaPeer.h"
+#include "plugins/java/JavaPeer.h"
 
-#include "Jni.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "plugins/Manager.h"
+#include "plugins/java/Jni.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Jni.h"
+#include "plugins/java/Jni.h"
 
 namespace plugins::jni {
 
