@@ -14,8 +14,10 @@ namespace {
 using namespace vorlisk;
 
 constexpr TilePos Below{0, -1};
-/// Enough to crack a brick, break it and jump through the hole.
-constexpr int PatienceTicks = 240;
+/// Enough to crack a brick, break it and jump through the hole, twice over.
+constexpr int MostMoves = 6;
+/// Enough to fall from the top of a level to its bottom.
+constexpr int MostTicks = 1000;
 
 std::vector<engine::Rect> getRects(const MyMap& map, std::string_view groupName) {
     std::vector<engine::Rect> rects;
@@ -115,20 +117,22 @@ Outcome Rehearsal::tryMove(TilePos place, mctsMove move, Arrival arrival) {
 }
 
 Outcome Rehearsal::playUntilElsewhere(TilePos start) {
-    Outcome outcome;
-    while (!outcome.reachedStar && !outcome.place && outcome.ticks < PatienceTicks) {
+    for (int ticks = 1, moves = 0; ticks <= MostTicks && moves <= MostMoves; ++ticks) {
         bot_->onUpdate(engine::StepSeconds);
-        ++outcome.ticks;
-        outcome.reachedStar = bot_->getMyRect().contains(star_);
-
-        const TilePos tile = MyMap::tilePosFromLocation(bot_->getPosition());
-        if (bot_->isOnGround() && !bot_->isRunningScript() && tile != start) {
-            if (const auto found = std::ranges::find(places_, tile); found != places_.end()) {
-                outcome.place = found - places_.begin();
-            }
+        if (bot_->getMyRect().contains(star_)) {
+            return {.reachedStar = true, .place = {}, .ticks = ticks};
         }
+        if (!bot_->isOnGround() || bot_->isRunningScript()) {
+            continue;
+        }
+        const TilePos tile = MyMap::tilePosFromLocation(bot_->getPosition());
+        const auto place = std::ranges::find(places_, tile);
+        if (tile != start && place != places_.end()) {
+            return {.place = place - places_.begin(), .ticks = ticks};
+        }
+        ++moves;
     }
-    return outcome;
+    return {};
 }
 
 void Rehearsal::mendBricks() {

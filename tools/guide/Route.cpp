@@ -24,6 +24,8 @@ constexpr double Never = 60'000;
 /// How much the worst arrival counts beside the average one. The bot has no dice: a move that fails
 /// it once may well bring it back to the very same spot, again and again.
 constexpr double Caution = 0.3;
+/// Less than what a single arrival that gets nowhere adds to an estimate.
+constexpr double TooLong = Never / 4;
 constexpr int Sweeps = 400;
 
 using Attempts = std::array<Outcome, Arrivals.size()>;
@@ -91,7 +93,7 @@ std::vector<Signpost> findRoute(Rehearsal& rehearsal) {
             route[place] = {rehearsal.getPlaces()[place], Moves[move]};
             for (Survey& each : surveys) {
                 each.ticksToStar[place] = each.estimateTicks(place, move);
-                route[place].isDeadEnd |= each.ticksToStar[place] > Never / 2;
+                route[place].isDeadEnd |= each.ticksToStar[place] > TooLong;
             }
         }
     }
