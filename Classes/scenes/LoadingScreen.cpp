@@ -45,10 +45,6 @@ engine::Sprite* createSplash(const std::string& file) {
     return splash;
 }
 
-void showLoadingFailure(const std::string& failure) {
-    showPopup(failure + "\nClick OK to relogin", restartAtLoadingScreen);
-}
-
 void showWrongVersion(int serverVersion) {
     showPopup(translate("wrong_version", {std::to_string(serverVersion)}), [] {
         engine::openUrl(settings::StoreUrl);
@@ -129,7 +125,7 @@ void LoadingScreen::onConnection(bool success) {
     if (success) {
         logIn();
     } else {
-        showLoadingFailure("Failed to connect!");
+        showPopup("Failed to connect!\nClick OK to relogin", restartAtLoadingScreen);
     }
 }
 
@@ -143,7 +139,7 @@ void LoadingScreen::onLogin() {
 }
 
 void LoadingScreen::onLoginError() {
-    showLoadingFailure("Failed to login!");
+    showPopup("Failed to login!\nClick OK to relogin", restartAtLoadingScreen);
 }
 
 void LoadingScreen::onLogout() {
@@ -169,7 +165,7 @@ void LoadingScreen::onVersionRequest(const sf::Params& params) {
 void LoadingScreen::onAddUserRequest(const sf::Params& params) {
     const sf::AddUserRequest::Parser reply(params);
     if (!reply.success()) {
-        showLoadingFailure("Failed to register user!");
+        showPopup("Failed to register user!\nClick OK to relogin", restartAtLoadingScreen);
         return;
     }
     DataManager::getInstance().setLoginName(reply.getName());
@@ -178,8 +174,13 @@ void LoadingScreen::onAddUserRequest(const sf::Params& params) {
     sf::Bridge::getInstance().logOut();
 }
 
-void LoadingScreen::onUserInfoRequest(const sf::Params& /*params*/) {
-    goHome();
+void LoadingScreen::onUserInfoRequest(const sf::Params& params) {
+    // The managers have applied the profile, unless the server could not give it.
+    if (params->GetSFSObject("user")) {
+        goHome();
+    } else {
+        onLoginError();
+    }
 }
 
 } // namespace vorlisk

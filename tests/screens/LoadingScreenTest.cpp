@@ -2,7 +2,6 @@
 #include "Settings.h"
 #include "interfaces/dialogs/WaitingDialog.h"
 #include "interfaces/nodes/AutoFitBackground.h"
-#include "smartfox/SFBridge.h"
 
 namespace test {
 
@@ -102,6 +101,15 @@ TEST_F(LoadingScreenTest, ARefusedRegistrationStoresNothingAndIsTriedAgain) {
     expectRestart();
     server.emplace();
     EXPECT_TRUE(reaches<HomeScene>());
+}
+
+TEST_F(LoadingScreenTest, ARefusedProfileIsNoWayHome) {
+    server.emplace();
+    logInBridge("");
+    start();
+    findNode<LoadingScreen>()->refreshUserInfo();
+    EXPECT_EQ(confirmPopup(), "Failed to login!\nClick OK to relogin");
+    expectRestart();
 }
 
 TEST_F(LoadingScreenTest, AnotherVersionLeadsToTheStoreAndEndsTheGame) {
