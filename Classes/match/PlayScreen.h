@@ -73,7 +73,7 @@ public:
     void leaveRoom() {}
     void rejointRoom() {}
 
-    // What the server passes on, while there is a level to apply it to.
+    // What the server passes on. All but the last two need a level.
     void onRangedAttackRequest(const sf::Params& params);
     void onUpdatePlayerRequest(const sf::Params& params);
     void onUpdateObjectRequest(const sf::Params& params);
@@ -124,6 +124,9 @@ private:
 
     /// Messages that are built on the main thread, for the send task.
     using Batch = std::vector<std::unique_ptr<sf::IRequest>>;
+
+    /// Schedules the countdown, and then the tick that takes its place.
+    static constexpr const char* StepKey = "__waiting_ready";
 
     // PlayScreen.cpp
     static sf::RoomManager& rooms();
@@ -183,6 +186,7 @@ private:
     void sendRoundResult(MatchResult result) const;
     void sendRangedAttack(const MyActor& thrower, NMDirect direct, sf::RangedAttackType type) const;
     void listenForMessages();
+    bool isLastRoundStillHeard() const;
     MyActor* findThrower(int objectId) const;
 
     // PlayScreenResults.cpp

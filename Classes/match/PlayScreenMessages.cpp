@@ -165,21 +165,27 @@ void PlayScreen::reportCatch(const Item& item) {
 // Receiving
 
 void PlayScreen::listenForMessages() {
-    const auto to = [this](void (PlayScreen::*handler)(const sf::Params&)) {
+    const auto toLevel = [this](void (PlayScreen::*handler)(const sf::Params&)) {
         return [this, handler](const sf::Params& params) {
-            if (map_) {
+            if (map_ && !isLastRoundStillHeard()) {
                 (this->*handler)(params);
             }
         };
     };
-    listeners_.onReply<sf::RangedAttackRequest>(to(&PlayScreen::onRangedAttackRequest))
-        .onReply<sf::UpdatePlayerRequest>(to(&PlayScreen::onUpdatePlayerRequest))
-        .onReply<sf::UpdateObjectRequest>(to(&PlayScreen::onUpdateObjectRequest))
-        .onReply<sf::UpdateItemRequest>(to(&PlayScreen::onUpdateItemRequest))
-        .onReply<sf::BreakTileRequest>(to(&PlayScreen::onBreakTileRequest))
-        .onReply<sf::CrackTileRequest>(to(&PlayScreen::onCrackTileRequest))
-        .onReply<sf::ReadyRequest>(to(&PlayScreen::onReadyRequest))
-        .onReply<sf::EndRoundRequest>(to(&PlayScreen::onEndRoundRequest));
+    listeners_.onReply<sf::RangedAttackRequest>(toLevel(&PlayScreen::onRangedAttackRequest))
+        .onReply<sf::UpdatePlayerRequest>(toLevel(&PlayScreen::onUpdatePlayerRequest))
+        .onReply<sf::UpdateObjectRequest>(toLevel(&PlayScreen::onUpdateObjectRequest))
+        .onReply<sf::UpdateItemRequest>(toLevel(&PlayScreen::onUpdateItemRequest))
+        .onReply<sf::BreakTileRequest>(toLevel(&PlayScreen::onBreakTileRequest))
+        .onReply<sf::CrackTileRequest>(toLevel(&PlayScreen::onCrackTileRequest))
+        .onReply<sf::ReadyRequest>(this, &PlayScreen::onReadyRequest)
+        .onReply<sf::EndRoundRequest>(this, &PlayScreen::onEndRoundRequest);
+}
+
+/// An opponent who has not said that it is ready may not know yet that the last round is over. Its
+/// report from the star would win it this round too.
+bool PlayScreen::isLastRoundStillHeard() const {
+    return round_ > 1 && waitingForOpponent_;
 }
 
 /// The other client speaks for its own player and for the creatures, and for nothing else.

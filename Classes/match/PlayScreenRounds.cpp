@@ -22,7 +22,6 @@ constexpr int VersusTimerTag = 1;
 constexpr float PatienceSeconds = 15;
 constexpr const char* PatienceKey = "__patience";
 
-constexpr const char* CountdownKey = "__waiting_ready";
 constexpr float PulseSeconds = 0.1f;
 constexpr float PulseScale = 2.0f;
 
@@ -137,7 +136,7 @@ void PlayScreen::beginWaitingForReady() {
     readyCountdownLabel_->setVisible(true);
     readyCountdownLabel_->setString(std::to_string(static_cast<int>(readyDuration_)));
     readyElapsed_ = 0;
-    schedule(CountdownKey, engine::Scheduler::EveryFrame, [this](float dt) { waitForReady(dt); });
+    schedule(StepKey, engine::Scheduler::EveryFrame, [this](float dt) { waitForReady(dt); });
 }
 
 void PlayScreen::waitForReady(float dt) {
@@ -165,7 +164,7 @@ void PlayScreen::hideCountdown() {
     readyLabel_->setVisible(false);
     readyCountdownLabel_->setVisible(false);
     roundLabel_->setVisible(false);
-    unschedule(CountdownKey);
+    unschedule(StepKey);
 }
 
 } // namespace vorlisk

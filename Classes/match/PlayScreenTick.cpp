@@ -18,7 +18,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr const char* TickKey = "__simulate";
 /// The player stops running this near to the finger.
 constexpr float ArrivalDistance = 10;
 /// In points a tick.
@@ -40,14 +39,14 @@ void PlayScreen::beginSimulation() {
     elapsedTime_ = 0;
     state_ = State::Simulating;
     controller_->setEnabled(true);
-    schedule(TickKey, engine::StepSeconds, [this](float dt) { simulate(dt); });
+    schedule(StepKey, engine::StepSeconds, [this](float dt) { simulate(dt); });
     beginSendingData();
 }
 
 void PlayScreen::endSimulation() {
     ENGINE_ASSERT(state_ == State::Simulating);
     endSendingData();
-    unschedule(TickKey);
+    unschedule(StepKey);
     controller_->setEnabled(false);
 }
 

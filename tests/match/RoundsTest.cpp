@@ -294,6 +294,16 @@ TEST_F(RoundsTest, AResultThatArrivesInTheBackgroundStopsTheCountdown) {
     playTo(State::Simulating);
 }
 
+TEST_F(RoundsTest, ALateReportOfTheLastRoundDoesNotDecideTheNext) {
+    openMatch({.mode = GameMode::Pvp});
+    decideRounds({2});
+    closeResult();
+    receive(sf::UpdatePlayerRequest().setAnimation(10).setX(160).setY(110));
+    playTo(State::Simulating);
+    playSeconds(2);
+    EXPECT_FALSE(findNode<BattleDialog>());
+}
+
 TEST_F(RoundsTest, APlayerWhoseOpponentHasGoneFinishesTheMatch) {
     useLevel(makeSprint().add("PlatHor", {0, 300, 60, 20}, "slow"));
     for (const int seat : {1, 2}) {

@@ -28,9 +28,12 @@ def _hand():
     glove = (rect(-9, -23, 9, 28, 4.5) + rect(-1, -9, 8, 16, 4) + rect(5.5, -7, 7.5, 16, 3.7)
              + rect(11, -4, 7, 15, 3.5) + path("M-9 0 H18 V7 Q18 16 11 17 H-4 Q-9 14 -9 8Z")
              + rect(-4, -10, 8.5, 20, 4.2).moved(-11, 6, -38))
+    creases = path("M0 -6 V1 M6.5 -4 V2 M12.4 -2 V3")
+    cuff = rect(-7, 16, 22, 7, 2.5)
+    # It hovers above what it points at, so the finger is turned down.
+    glove, creases, cuff = (shape.moved(0, 0, 205) for shape in (glove, creases, cuff))
     return Drawing.centred(44, 52, toon(glove, WHITE, depth=2, outline=1.75),
-                           stroke(path("M0 -6 V1 M6.5 -4 V2 M12.4 -2 V3"), INK, 1.2),
-                           toon(rect(-7, 16, 22, 7, 2.5), BLUE, depth=1.5, outline=1.75))
+                           stroke(creases, INK, 1.2), toon(cuff, BLUE, depth=1.5, outline=1.75))
 
 
 def build(out):

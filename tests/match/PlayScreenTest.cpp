@@ -21,7 +21,7 @@ using testing::AllOf, testing::Each, testing::ElementsAre, testing::Ge, testing:
     testing::IsEmpty, testing::Le, testing::Not, testing::Pair, testing::SizeIs, testing::Truly,
     testing::Values;
 
-class MessagesTest : public MatchTest {
+class PlayScreenTest : public MatchTest {
 protected:
     static constexpr int PlatformId = 3;
     static constexpr int BonusId = 4;
@@ -29,7 +29,7 @@ protected:
     static constexpr TilePos Brick{3, 4};
     static constexpr TilePos HardBrick{12, 4};
 
-    MessagesTest() { useLevel(makeZoo()); }
+    PlayScreenTest() { useLevel(makeZoo()); }
 
     /// One of everything, out of the players' way but for a brick over each and two pickups.
     static TestLevel makeZoo() {
@@ -81,7 +81,7 @@ protected:
 
 // The level
 
-TEST_F(MessagesTest, ObjectsAreNumberedInTheOrderOfLoading) {
+TEST_F(PlayScreenTest, ObjectsAreNumberedInTheOrderOfLoading) {
     openMatch({.mode = GameMode::Pvp, .seat = 2});
     EXPECT_EQ(std::pair(me().getObjectId(), me().getDirect()), std::pair(2, NMDirect::Left));
     EXPECT_EQ(me().getPosition(), (Vec2{250, 20}));
@@ -99,7 +99,7 @@ TEST_F(MessagesTest, ObjectsAreNumberedInTheOrderOfLoading) {
     EXPECT_EQ(screen().getItems().at(0)->getPosition(), (Vec2{30, 30}));
 }
 
-TEST_F(MessagesTest, UnusableObjectsAreSkipped) {
+TEST_F(PlayScreenTest, UnusableObjectsAreSkipped) {
     useLevel(TestLevel()
                  .add("Bonus", {0, 0, 60, 20}, "5")
                  .add("Bow", {10, 100, 20, 20})
@@ -113,7 +113,7 @@ TEST_F(MessagesTest, UnusableObjectsAreSkipped) {
     EXPECT_EQ(screen().getObjects().front()->getObjectId(), 3);
 }
 
-TEST_F(MessagesTest, AnUnplayableLevelIsReportedAndLeadsHome) {
+TEST_F(PlayScreenTest, AnUnplayableLevelIsReportedAndLeadsHome) {
     std::string withoutBricks = TestLevel().toTmx();
     withoutBricks.replace(withoutBricks.find("\"Map\""), 5, "\"Pam\"");
     const std::pair<const char*, std::string> cases[] = {
@@ -138,7 +138,7 @@ TEST_F(MessagesTest, AnUnplayableLevelIsReportedAndLeadsHome) {
     }
 }
 
-TEST_F(MessagesTest, TheCameraGlidesAfterThePlayerAndStaysOnTheMap) {
+TEST_F(PlayScreenTest, TheCameraGlidesAfterThePlayerAndStaysOnTheMap) {
     useLevel(TestLevel(60).setTile(3, 57, gid::Unbreakable));
     beginMatch({});
     const Node* world = screen().getMap()->getParent();
@@ -153,7 +153,7 @@ TEST_F(MessagesTest, TheCameraGlidesAfterThePlayerAndStaysOnTheMap) {
 
 // Sending
 
-TEST_F(MessagesTest, Player1ReportsItsPlayerItsBricksItsCatchesAndTheObjects) {
+TEST_F(PlayScreenTest, Player1ReportsItsPlayerItsBricksItsCatchesAndTheObjects) {
     beginMatch({.mode = GameMode::Pvp});
     playSeconds(1);
     const auto reports = takeSent<sf::UpdatePlayerRequest>();
@@ -180,7 +180,7 @@ TEST_F(MessagesTest, Player1ReportsItsPlayerItsBricksItsCatchesAndTheObjects) {
     EXPECT_EQ(takeSent<sf::UpdatePlayerRequest>().back()["s"].asInt(), 5);
 }
 
-TEST_F(MessagesTest, AThrowLeavesFromTheWeaponAndIsAnnounced) {
+TEST_F(PlayScreenTest, AThrowLeavesFromTheWeaponAndIsAnnounced) {
     beginMatch({.mode = GameMode::Pvp, .seat = 2, .character = "Kessun"});
     playSeconds(0.1f);
     hitKey(Key::A);
@@ -195,7 +195,7 @@ TEST_F(MessagesTest, AThrowLeavesFromTheWeaponAndIsAnnounced) {
 
 // Receiving
 
-TEST_F(MessagesTest, Player2FollowsWhatPlayer1Reports) {
+TEST_F(PlayScreenTest, Player2FollowsWhatPlayer1Reports) {
     beginMatch({.mode = GameMode::Pvp, .seat = 2});
     const MySprite* platform = screen().getObjects().front();
     const Vec2 moored = platform->getPosition();
@@ -221,7 +221,7 @@ TEST_F(MessagesTest, Player2FollowsWhatPlayer1Reports) {
     EXPECT_THAT(takeSent<sf::BreakTileRequest>(), IsEmpty());
 }
 
-TEST_F(MessagesTest, AThrowIsShownAtWhoeverMadeIt) {
+TEST_F(PlayScreenTest, AThrowIsShownAtWhoeverMadeIt) {
     using Type = sf::RangedAttackType;
     beginMatch({.mode = GameMode::Pvp, .seat = 2});
     const std::pair<int, Type> throws[] = {
@@ -240,7 +240,7 @@ TEST_F(MessagesTest, AThrowIsShownAtWhoeverMadeIt) {
                 ElementsAre(Pair(1, false), Pair(CreatureId, false), Pair(CreatureId, true)));
 }
 
-TEST_F(MessagesTest, AHostileOpponentCanNeitherCrashNorStallTheMatch) {
+TEST_F(PlayScreenTest, AHostileOpponentCanNeitherCrashNorStallTheMatch) {
     const Setup setup{.mode = GameMode::Pvp, .seat = 2, .opponentCharacter = "../../Nobody"};
     useLevel(makeZoo().setSeconds(12));
     fillRoom(setup);
