@@ -3,10 +3,10 @@
 #include "QXSha1.h"
 #include "Settings.h"
 #include "engine/core/Assert.h"
+#include "engine/core/ParseNumber.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <random>
 
 namespace vorlisk {
@@ -19,10 +19,8 @@ bool isSwitch(const std::string& text) {
 bool isTime(const std::string& text) {
     using namespace std::chrono;
     constexpr seconds Latest = sys_days(3000y / January / 1).time_since_epoch();
-    seconds::rep count = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, count);
-    return parsed.ec == std::errc() && parsed.ptr == end && count >= 0 && count <= Latest.count();
+    const auto count = engine::parseNumber<seconds::rep>(text);
+    return count && *count >= 0 && *count <= Latest.count();
 }
 
 bool isAnyText(const std::string& /*text*/) {

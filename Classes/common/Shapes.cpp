@@ -21,10 +21,7 @@ float leanOf(Vec2 line) {
 } // namespace
 
 Rect RectIntersection(const Rect& a, const Rect& b) {
-    const float left = std::max(a.left(), b.left());
-    const float bottom = std::max(a.bottom(), b.bottom());
-    return {left, bottom, std::min(a.right(), b.right()) - left,
-            std::min(a.top(), b.top()) - bottom};
+    return a.intersection(b);
 }
 
 Vec2 PointFromEndOfLine(Vec2 a, Vec2 b, float distance) {

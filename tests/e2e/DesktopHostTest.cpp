@@ -25,6 +25,23 @@ TEST(DesktopHostTest, ASignalEndsTheGameInOrder) {
     }
 }
 
+TEST(DesktopHostTest, AFaultyDefinitionEndsTheStartUpAndIsNamed) {
+    namespace fs = std::filesystem;
+    // A second installation, since the program finds its resources beside itself.
+    const TemporaryFolder copy;
+    const fs::path program = copy.getPath() / "bin/vorlisk";
+    fs::create_directory(program.parent_path());
+    fs::copy_file(buildFolder() / "bin/vorlisk", program);
+    fs::copy(buildFolder() / "resources", copy.getPath() / "resources",
+             fs::copy_options::recursive);
+    copy.write("resources/json/chest_attr.json", R"({"chests": [{"type": 1}]})");
+
+    Process game(program, {"--data-dir", copy.getPath() / "data", "--server", NoServer},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=none"});
+    EXPECT_EQ(game.wait(), 1);
+    EXPECT_THAT(game.getOutput(), HasSubstr(R"(json/chest_attr.json: "name" is missing)"));
+}
+
 TEST(DesktopHostTest, WithoutADisplayItSaysWhatToDo) {
     const TemporaryFolder data;
     Process game("vorlisk", {"--data-dir", data.getPath(), "--server", NoServer},

@@ -175,6 +175,26 @@ TEST_F(DialogTest, ADialogForTheNextSceneWaitsForItAndThenCoversIt) {
     EXPECT_FALSE(screen->isAwake());
 }
 
+TEST_F(DialogTest, ADialogShownByANodeAsItEntersCoversTheWholeScene) {
+    struct Greeter : Node {
+        void onEnter() override {
+            Node::onEnter();
+            dialog->show(Dialog::TopLevel);
+        }
+        Handle<Dialog> dialog;
+    };
+    auto* greeter = engine::make<Greeter>();
+    greeter->dialog = makeDialog("A");
+    Node* screen = Node::create();
+    Node* laterSibling = Node::create();
+    screen->addChild(greeter);
+    screen->addChild(laterSibling);
+    stage().replaceScene(Scene::createWith(screen), 0.1f);
+    EXPECT_THAT(settle(), ElementsAre("A showing", "A shown"));
+    EXPECT_FALSE(screen->isAwake());
+    EXPECT_FALSE(laterSibling->isAwake());
+}
+
 TEST_F(DialogTest, ASceneReplacedAtAnyMomentFallsSilentAndIsFreedWithItsDialogs) {
     stage().getOverlay();
     const std::size_t liveBefore = engine::Object::getLiveCount();

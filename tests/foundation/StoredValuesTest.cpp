@@ -269,6 +269,7 @@ TEST_F(PreferencesTest, AProcessKilledWhileItSavesLeavesAWholeFile) {
 
         const auto found = Store().find("4");
         ASSERT_TRUE(found == values[0] || found == values[1]) << "after kill " << kill;
+        ASSERT_LE(countFiles(), 2) << "unfinished files pile up";
     }
 }
 

@@ -4,7 +4,9 @@
 #include "common/DataManager.h"
 #include "common/DataUtils.h"
 #include "common/Definitions.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
+#include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/dialogs/WaitingDialog.h"
 #include "interfaces/nodes/LatencyLabel.h"
 #include "interfaces/nodes/MoneyLabel.h"
@@ -121,6 +123,13 @@ TEST_F(Managers, ARefusalLeavesTheCounters) {
     EXPECT_EQ(chests.getLuxuryChests(), 0);
 }
 
+TEST_F(Managers, MoneyStopsAtTheLargestNumber) {
+    logIn([](PlayerRecord& player) { player.money = 50; });
+    profile.onAddMoneyRequest(boost::make_shared<Sfs2X::Entities::Data::SFSObject>(
+        wire::Object{{"success", true}, {"amount", INT_MAX}}));
+    EXPECT_EQ(profile.getMoney(), INT_MAX);
+}
+
 TEST_F(Managers, ExperienceStaysOnTheDeviceAndEndsAtTheLastLevel) {
     logIn([](PlayerRecord& player) {
         player.level = 49;
@@ -226,6 +235,20 @@ TEST_F(Managers, AGrantWaitsBehindASpinnerAndContinuesOnlyOnSuccess) {
         EXPECT_TRUE(stepUntil([] { return !findNode<WaitingDialog>(); }));
     }
     EXPECT_THAT(moneySeen, ElementsAre(100));
+}
+
+TEST_F(Managers, AGrantAnsweredBeforeItsSpinnerHadItsTurnStillEnds) {
+    logIn();
+    PopupDialog::openNode()
+        ->addShowingTransition(engine::action::delay(2))
+        ->show(PopupDialog::TopLevel);
+    int continued = 0;
+    DataUtils::addMoney(100, [&] { ++continued; });
+    pumpBridge();
+    EXPECT_EQ(std::pair(profile.getMoney(), continued), std::pair(100, 0));
+    stepSeconds(3);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(findNode<WaitingDialog>());
 }
 
 TEST_F(Managers, AGrantWhoseSceneHasGoneLeavesTheNewOneAlone) {

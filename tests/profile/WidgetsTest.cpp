@@ -131,6 +131,15 @@ TEST_F(Widgets, APopupReportsOnceItHasGone) {
     EXPECT_FALSE(findNode("___layer"));
 }
 
+TEST_F(Widgets, AMemberOfTheWrongTypeIsReportedAndLeftOut) {
+    folder.write("layouts/waiting_view.layout", "WaitingView\n    Node waitingSprite\n");
+    folder.write("layouts/popup_dialog.layout", "PopupDialog\n    Node contentLabel\n");
+    EXPECT_TRUE(WaitingView::openNode());
+    showPopup("Text");
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(AssertionIn("bindMember"), AssertionIn("bindMember")));
+}
+
 TEST_F(Widgets, OnlyOkAcceptsAQuestion) {
     std::vector<bool> answers;
     for (const std::string_view button : {"onOkButtonPressed", "onCancelButtonPressed", ""}) {

@@ -13,7 +13,9 @@ bool PopupDialog::init() {
 }
 
 PopupDialog* PopupDialog::setContent(const std::string& text) {
-    contentLabel_->setString(text);
+    if (contentLabel_) {
+        contentLabel_->setString(text);
+    }
     return this;
 }
 

@@ -13,7 +13,9 @@ bool QuestionDialog::init() {
 }
 
 QuestionDialog* QuestionDialog::setContent(const std::string& text) {
-    contentLabel_->setString(text);
+    if (contentLabel_) {
+        contentLabel_->setString(text);
+    }
     return this;
 }
 

@@ -9,7 +9,9 @@ bool WaitingDialog::bindMember(const MemberBinding& binding) {
 }
 
 void WaitingDialog::onNodeLoaded() {
-    waitingSprite_->runAction(createSpin());
+    if (waitingSprite_) {
+        waitingSprite_->runAction(createSpin());
+    }
 }
 
 } // namespace vorlisk

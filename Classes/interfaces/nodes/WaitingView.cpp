@@ -9,7 +9,9 @@ bool WaitingView::bindMember(const MemberBinding& binding) {
 }
 
 void WaitingView::onNodeLoaded() {
-    waitingSprite_->runAction(createSpin());
+    if (waitingSprite_) {
+        waitingSprite_->runAction(createSpin());
+    }
 }
 
 } // namespace vorlisk

@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Follows a file's name, before six random letters, while its new content is being written.
+constexpr const char* UnfinishedMark = ".unfinished-";
+
 /// The file that holds this code: a shared library under a Java host, otherwise the executable.
 fs::path programPath() {
     Dl_info symbol;
@@ -50,6 +53,18 @@ bool writeAll(int descriptor, std::string_view content) {
         }
     }
     return true;
+}
+
+/// Removes what programs that were killed in mid-write have left beside the file.
+void removeUnfinished(const fs::path& path) {
+    const std::string prefix = path.filename().string() + UnfinishedMark;
+    std::error_code ignored;
+    for (fs::directory_iterator entry(path.parent_path(), ignored), end; entry != end;
+         entry.increment(ignored)) {
+        if (entry->path().filename().string().starts_with(prefix)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 } // namespace
@@ -119,15 +134,20 @@ bool Files::write(const fs::path& path, std::string_view content) const {
 }
 
 std::error_code Files::tryWrite(const fs::path& path, std::string_view content) const {
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
+    std::error_code failure;
+    fs::create_directories(path.parent_path(), failure);
+    if (failure) {
+        return failure;
+    }
+    // Before the write, since on a full disk they may take the very room that it needs.
+    removeUnfinished(path);
 
-    std::string temporary = path.string() + ".XXXXXX";
+    std::string temporary = path.string() + UnfinishedMark + "XXXXXX";
     const Descriptor file{mkostemp(temporary.data(), O_CLOEXEC)};
     if (file.number < 0 || !writeAll(file.number, content) || fsync(file.number) != 0 ||
         rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::error_code failure(errno, std::generic_category());
-        fs::remove(temporary, ignored);
+        failure.assign(errno, std::generic_category());
+        unlink(temporary.c_str());
         return failure;
     }
     // The new name is safe from a power cut only once its folder is on the disk too.

@@ -2,15 +2,14 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Scheduler.h"
-#include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 
 namespace engine {
 namespace {
 
-std::string storePath() {
-    return files().getWritablePath() + "key_values.plist";
-}
+constexpr const char* StoreName = "key_values.plist";
+constexpr const char* FlushKey = "flush";
+constexpr float RetrySeconds = 1;
 
 } // namespace
 
@@ -19,11 +18,14 @@ KeyValueStore::~KeyValueStore() {
 }
 
 ValueMap& KeyValueStore::getValues() {
-    if (!values_) {
-        const std::string path = storePath();
-        values_ = files().exists(path) ? readPropertyList(path).value_or(ValueMap()) : ValueMap();
+    if (!file_) {
+        file_.emplace(StoreName).read([this](const std::string& text) {
+            const auto stored = parsePropertyList(text, file_->getPath());
+            values_ = stored.value_or(ValueMap());
+            return stored.has_value();
+        });
     }
-    return *values_;
+    return values_;
 }
 
 bool KeyValueStore::getBool(std::string_view key, bool fallback) {
@@ -39,15 +41,19 @@ int KeyValueStore::getInt(std::string_view key, int fallback) {
 void KeyValueStore::set(const std::string& key, Value value) {
     getValues()[key] = std::move(value);
     changed_ = true;
-    if (!scheduler().isScheduled(this, "flush")) {
-        scheduler().scheduleOnce(this, "flush", 0, [this](float) { flush(); });
-    }
+    scheduleFlush(0);
 }
 
 void KeyValueStore::flush() {
-    if (changed_) {
-        changed_ = !writePropertyList(storePath(), *values_);
+    if (changed_ && !file_->write(formatPropertyList(values_))) {
+        scheduleFlush(RetrySeconds);
+    } else {
+        changed_ = false;
     }
+}
+
+void KeyValueStore::scheduleFlush(float delay) {
+    scheduler().scheduleOnce(this, FlushKey, delay, [this](float) { flush(); });
 }
 
 KeyValueStore& keyValueStore() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "engine/io/SaveFile.h"
 
 #include <optional>
 
@@ -17,14 +18,17 @@ public:
     void setBool(const std::string& key, bool value) { set(key, value); }
     void setInt(const std::string& key, int value) { set(key, value); }
 
-    /// Writes the changes now.
+    /// Writes the changes now. When that fails, it is tried again every second.
     void flush();
 
 private:
     ValueMap& getValues();
     void set(const std::string& key, Value value);
+    void scheduleFlush(float delay);
 
-    std::optional<ValueMap> values_;
+    /// Empty until the first use, by when the host has chosen the writable path.
+    std::optional<SaveFile> file_;
+    ValueMap values_;
     bool changed_ = false;
 };
 

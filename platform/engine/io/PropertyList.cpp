@@ -1,11 +1,11 @@
 #include "engine/io/PropertyList.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/io/Files.h"
 
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <sstream>
 
 namespace engine {
@@ -15,14 +15,6 @@ namespace {
 constexpr int MaxDepth = 32;
 
 std::optional<Value> parseValue(pugi::xml_node element, int depth);
-
-template <class Number>
-std::optional<Value> parseNumber(std::string_view text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional<Value>(number) : std::nullopt;
-}
 
 std::optional<Value> parseList(pugi::xml_node element, int depth) {
     ValueList list;
@@ -115,13 +107,14 @@ void append(pugi::xml_node parent, const Value& value) {
 
 std::optional<ValueMap> readPropertyList(const std::string& name) {
     const auto text = files().read(name);
-    if (!text) {
-        return std::nullopt;
-    }
+    return text ? parsePropertyList(*text, name) : std::nullopt;
+}
+
+std::optional<ValueMap> parsePropertyList(std::string_view text, const std::string& name) {
     // A text may consist of nothing but spaces.
     constexpr unsigned Options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     pugi::xml_document document;
-    if (document.load_buffer(text->data(), text->size(), Options)) {
+    if (document.load_buffer(text.data(), text.size(), Options)) {
         if (const auto root = parseValue(document.child("plist").child("dict"), 0)) {
             return root->asMap();
         }
@@ -130,12 +123,12 @@ std::optional<ValueMap> readPropertyList(const std::string& name) {
     return std::nullopt;
 }
 
-bool writePropertyList(const std::string& path, const ValueMap& map) {
+std::string formatPropertyList(const ValueMap& map) {
     pugi::xml_document document;
     append(document.append_child("plist"), map);
     std::ostringstream text;
     document.save(text);
-    return files().write(path, text.str());
+    return text.str();
 }
 
 } // namespace engine

@@ -9,8 +9,10 @@ namespace engine {
 
 /// A file that is missing or corrupt is one logged error.
 std::optional<ValueMap> readPropertyList(const std::string& name);
+/// The same for the text of a file that has been read already. The name is for the error.
+std::optional<ValueMap> parsePropertyList(std::string_view text, const std::string& name);
 
-/// Replaces the file at a full path. Null values are left out.
-bool writePropertyList(const std::string& path, const ValueMap& map);
+/// The text of a file. Null values are left out.
+std::string formatPropertyList(const ValueMap& map);
 
 } // namespace engine

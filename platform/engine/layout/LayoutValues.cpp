@@ -1,25 +1,13 @@
 #include "engine/layout/LayoutValues.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/ParseNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace engine::layoutValue {
 namespace {
-
-/// Empty unless the whole text is one finite number.
-template <class Number, class... Base>
-std::optional<Number> parseNumber(std::string_view text, Base... base) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number, base...);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
-}
 
 /// "12", "50%", "100%-12" or "50%+12".
 std::optional<float> parseLength(std::string_view text, float whole) {

@@ -6,6 +6,9 @@
 #include "engine/io/Url.h"
 #include "support/EngineTest.h"
 
+#include <unistd.h>
+
+#include <cstring>
 #include <fstream>
 
 namespace test {
@@ -14,6 +17,31 @@ using namespace engine;
 using namespace testing;
 
 using FilesTest = EngineTest;
+
+/// While it lives, this process has only so many rights to a folder, even when it is root's.
+class RestrictedFolder {
+public:
+    RestrictedFolder(std::filesystem::path path, std::filesystem::perms rights)
+        : path_(std::move(path)) {
+        constexpr uid_t Nobody = 65534;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            permissions(entry, std::filesystem::perms::others_read,
+                        std::filesystem::perm_options::add);
+        }
+        permissions(path_, rights);
+        EXPECT_EQ(seteuid(getuid() == 0 ? Nobody : getuid()), 0);
+    }
+    ~RestrictedFolder() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        permissions(path_, std::filesystem::perms::owner_all);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+constexpr std::filesystem::perms ReadOnly{0555};
+constexpr const char* StoreFile = "key_values.plist";
 
 TEST_F(FilesTest, FindsTheResourcesBesideTheProgram) {
     EXPECT_TRUE(std::filesystem::equivalent(files().find("en.lproj/strings.plist"),
@@ -44,6 +72,7 @@ TEST_F(FilesTest, WritingSwapsTheWholeFileAndLeavesNothingBehind) {
     const std::string path = files().getWritablePath() + "new/save";
     ASSERT_TRUE(files().write(path, "old"));
     std::ifstream openedBefore(path);
+    folder.write("new/save.unfinished-Ab12Cd", "left by a killed program");
     const std::string binary("n\0w", 3);
     ASSERT_TRUE(files().write(path, binary));
 
@@ -58,9 +87,10 @@ TEST_F(FilesTest, WritingSwapsTheWholeFileAndLeavesNothingBehind) {
 
 TEST_F(FilesTest, APropertyListKeepsItsTypesAndItsText) {
     const std::string path = folder.getPath() / "list.plist";
-    writePropertyList(path, {{"text", "Chơi <&>\n"},
+    files().write(path, formatPropertyList(
+                            {{"text", "Chơi <&>\n"},
                              {"space", " "},
-                             {"nested", ValueMap{{"list", ValueList{-3, 0.5, true, false}}}}});
+                             {"nested", ValueMap{{"list", ValueList{-3, 0.5, true, false}}}}}));
 
     const ValueMap map = readPropertyList(path).value();
     EXPECT_EQ(valueAt(map, "text").asString(), "Chơi <&>\n");
@@ -104,14 +134,44 @@ TEST_F(FilesTest, StoredValuesReachTheDiskOnTheNextStep) {
     EXPECT_TRUE(nextRun.getBool("tutorial", false));
 }
 
-TEST_F(FilesTest, ACorruptStoreStartsAfresh) {
-    folder.write("key_values.plist", "\xff\xfe");
+TEST_F(FilesTest, ACorruptStoreIsKeptBesideAFreshOne) {
+    folder.write(StoreFile, "\xff\xfe");
     EXPECT_EQ(keyValueStore().getInt("streak", 7), 7);
     keyValueStore().setInt("streak", 8);
     keyValueStore().flush();
 
     EXPECT_EQ(KeyValueStore().getInt("streak", 0), 8);
-    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("key_values.plist")));
+    EXPECT_EQ(folder.read("key_values.plist.unreadable"), "\xff\xfe");
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(StoreFile)));
+}
+
+TEST_F(FilesTest, AReadOnlyFolderIsReportedOnceAndSavedToWhenItOpensAgain) {
+    folder.write(StoreFile, formatPropertyList({{"streak", 1}}));
+    {
+        const RestrictedFolder restricted(folder.getPath(), ReadOnly);
+        for (const int streak : {2, 3}) {
+            keyValueStore().setInt("streak", streak);
+            stepSeconds(3);
+        }
+        EXPECT_EQ(KeyValueStore().getInt("streak", 0), 1);
+        EXPECT_EQ(files().tryWrite(folder.getPath() / "new/save", ""),
+                  std::errc::permission_denied);
+    }
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(AllOf(HasSubstr(StoreFile), HasSubstr(std::strerror(EACCES)))));
+    EXPECT_TRUE(stepUntil([] { return KeyValueStore().getInt("streak", 0) == 3; }));
+}
+
+TEST_F(FilesTest, ASaveThatWasOutOfReachAtTheStartIsNotOverwritten) {
+    folder.write("save", "the only copy");
+    SaveFile file("save");
+    {
+        const RestrictedFolder restricted(folder.getPath(), std::filesystem::perms::none);
+        file.read([](const std::string&) { return true; });
+    }
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr(file.getPath())));
+    EXPECT_TRUE(file.write("new"));
+    EXPECT_EQ(folder.read("save.unreadable"), "the only copy");
 }
 
 TEST_F(FilesTest, OnlyWebPagesAreOpened) {

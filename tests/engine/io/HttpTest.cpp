@@ -1,6 +1,9 @@
 #include "engine/io/HttpClient.h"
 #include "support/EngineTest.h"
 #include "support/HttpServer.h"
+#include "support/Process.h"
+
+#include <sstream>
 
 namespace test {
 
@@ -36,6 +39,25 @@ TEST_F(HttpTest, RefusesOtherSchemesEndlessRedirectsAndHugeBodies) {
           server.serve("/huge", std::string(HttpClient::MaxBodySize + 1, 'x')), std::string()}) {
         EXPECT_THAT(get(url), FieldsAre(false, 0, "")) << url;
     }
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const std::string key = folder.getPath() / "key.pem";
+    const std::string certificate = folder.getPath() / "certificate.pem";
+    Process signing("/usr/bin/openssl", {"req", "-x509", "-newkey", "ed25519", "-noenc", "-subj",
+                                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                         "-keyout", key, "-out", certificate});
+    ASSERT_EQ(signing.wait(), 0) << signing.getOutput();
+    Process impostor("/usr/bin/openssl", {"s_server", "-www", "-accept", "127.0.0.1:0", "-key", key,
+                                          "-cert", certificate});
+    const std::string listening = "ACCEPT ";
+    ASSERT_TRUE(impostor.waitForOutput(listening)) << impostor.getOutput();
+    const std::string output = impostor.getOutput();
+    std::string address;
+    std::istringstream(output.substr(output.find(listening) + listening.size())) >> address;
+
+    EXPECT_THAT(get("https://" + address), FieldsAre(false, 0, ""));
+    EXPECT_TRUE(impostor.waitForOutput("alert unknown ca")) << impostor.getOutput();
 }
 
 TEST_F(HttpTest, AStallTimesOutAndHoldsUpNoOtherRequest) {

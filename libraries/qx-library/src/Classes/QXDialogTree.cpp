@@ -122,6 +122,10 @@ bool DialogTree::processCommandQueue() {
     if (isLocked() || !isSceneOnStage()) {
         return false;
     }
+    // A scene wakes only after all its nodes have entered, and entering would undo their pause.
+    if (!sceneHasEntered_ && !scene_->isAwake()) {
+        return false;
+    }
     sceneHasEntered_ = true;
     dropHopelessCommands();
     // Copied first: the callbacks of the change that starts may queue more.

@@ -3,20 +3,16 @@
 #include "engine/app/Lifecycle.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/io/Files.h"
+#include "engine/core/Scheduler.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <filesystem>
 #include <limits>
 
 namespace qx {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* FlushKey = "update__";
 constexpr char HashSeparator = '_';
@@ -68,7 +64,7 @@ Preferences::~Preferences() {
 }
 
 void Preferences::initializeWithFilename(const std::string& filename) {
-    if (initialized_) {
+    if (file_) {
         return;
     }
     using Text = const std::string&;
@@ -79,9 +75,8 @@ void Preferences::initializeWithFilename(const std::string& filename) {
             return onLoading(id, key, result);
         })
         .setCallback([](std::size_t, Text) { ENGINE_ASSERT(false); });
-    path_ = engine::files().getWritablePath() + filename;
+    file_.emplace(filename);
     saved_ = readFile();
-    initialized_ = true;
 }
 
 void Preferences::save(const std::string& key, const std::string& value, Encryption mode) {
@@ -170,6 +165,9 @@ void Preferences::flush() {
 }
 
 void Preferences::forceLoadData() {
+    if (!ENGINE_ASSERT(file_)) {
+        return;
+    }
     merge();
     Entries stored = readFile();
     merge(stored);
@@ -177,50 +175,19 @@ void Preferences::forceLoadData() {
 }
 
 Preferences::Entries Preferences::readFile() {
-    fileUnreadable_ = false;
-    if (!engine::files().exists(path_)) {
-        return {};
-    }
-    const auto text = engine::files().read(path_);
-    if (text && text->empty()) {
-        return {};
-    }
-    const auto entries = text ? parse(*text) : std::nullopt;
-    fileUnreadable_ = !entries;
+    std::optional<Entries> entries;
+    file_->read([&](const std::string& text) {
+        entries = parse(text);
+        return entries.has_value();
+    });
     return entries.value_or(Entries());
 }
 
 void Preferences::writeFile() {
-    if (!initialized_) {
-        return;
+    if (file_) {
+        unwritten_ = !file_->write(serialize(saved_));
+        framesUntilRetry_ = FramesBetweenRetries;
     }
-    std::error_code failure = fileUnreadable_ ? setUnreadableFileAside() : std::error_code();
-    if (!failure) {
-        failure = engine::files().tryWrite(path_, serialize(saved_));
-    }
-    if (failure && !failureReported_) {
-        engine::log::error("Cannot save the preferences to %s: %s. Will keep trying.", path_,
-                           failure.message());
-    }
-    unwritten_ = failureReported_ = static_cast<bool>(failure);
-    framesUntilRetry_ = FramesBetweenRetries;
-}
-
-/// The file may hold the only copy of something, which a person can still get out of it.
-std::error_code Preferences::setUnreadableFileAside() {
-    std::string keptPath = path_ + ".unreadable";
-    for (int copy = 2; engine::files().exists(keptPath); ++copy) {
-        keptPath = engine::format("%s.unreadable%d", path_, copy);
-    }
-    std::error_code failure;
-    fs::rename(path_, keptPath, failure);
-    if (!failure) {
-        engine::log::warning("The preferences could not be read, and are kept as %s", keptPath);
-    } else if (failure != std::errc::no_such_file_or_directory) {
-        return failure;
-    }
-    fileUnreadable_ = false;
-    return {};
 }
 
 } // namespace qx

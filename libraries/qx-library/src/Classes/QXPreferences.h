@@ -2,10 +2,11 @@
 
 #include "QXDataHandler.h"
 #include "QXNodeUtils.h"
+#include "engine/io/SaveFile.h"
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -61,11 +62,10 @@ protected:
 private:
     Entries readFile();
     void writeFile();
-    std::error_code setUnreadableFileAside();
     void flush();
 
-    std::string path_;
-    bool initialized_ = false;
+    /// Empty until the store is initialised.
+    std::optional<engine::SaveFile> file_;
     Entries pending_;
     Entries saved_;
     std::unique_ptr<DataHandler> dataHandler_;
@@ -73,9 +73,6 @@ private:
 
     /// Whether the saved values hold something that the file lacks.
     bool unwritten_ = false;
-    /// Whether the file holds something that could not be read, and must not be overwritten.
-    bool fileUnreadable_ = false;
-    bool failureReported_ = false;
     int framesUntilRetry_ = 0;
 };
 
