@@ -103,7 +103,7 @@ private:
                 .try_emplace(lastId_, lastId_, std::move(socket), options_.limits.queuedBytes)
                 .first->second;
         connection.channel->start(
-            [this, &connection](const wire::Object& message) {
+            [this, &connection](const wire::Object& message, std::size_t) {
                 zone_.receive(connection, message);
             },
             [this, &connection, id = lastId_](const std::string& reason) {

@@ -24,8 +24,9 @@ using Clock = wire::Channel::Clock;
 using Kind = Arrival::Kind;
 
 constexpr std::size_t MaxQueuedBytes = 16 * 1024 * 1024;
-/// Many minutes of a match. More than that means a flooding server or a reader that is gone.
-constexpr std::size_t MaxArrivals = 100'000;
+/// Minutes of a match. More than that means a flood, from the server or through it from the
+/// opponent, and a decoded message can take forty times the room of its frame.
+constexpr std::size_t MaxUnreadBytes = 8 * 1024 * 1024;
 /// The ping that measures the lag; those of `flush` count upwards from it.
 constexpr int HeartbeatId = 0;
 
@@ -42,6 +43,7 @@ struct Mailbox {
     std::condition_variable changed;
     State state = State::Closed;
     std::deque<Arrival> arrivals;
+    std::size_t unreadBytes = 0;
     int lastFlushSent = HeartbeatId;
     int lastFlushAnswered = HeartbeatId;
 };
@@ -121,8 +123,9 @@ private:
 
     void begin() {
         channel_ = std::make_shared<wire::Channel>(std::move(socket_), MaxQueuedBytes);
-        channel_->start([this](wire::Object message) { receive(std::move(message)); },
-                        [this](const std::string& reason) { end(Kind::Lost, reason); });
+        channel_->start(
+            [this](wire::Object message, std::size_t bytes) { receive(std::move(message), bytes); },
+            [this](const std::string& reason) { end(Kind::Lost, reason); });
         report({.kind = Kind::Connected}, Mailbox::State::Open);
         after(timeouts_.heartbeat, [this] { beat(); });
     }
@@ -146,9 +149,11 @@ private:
         after(timeouts_.heartbeat, [this] { beat(); });
     }
 
-    void receive(wire::Object message) {
+    void receive(wire::Object message, std::size_t frameBytes) {
         if (message["type"].asText() != wire::type::Ping) {
-            if (report({.kind = Kind::Message, .message = std::move(message)}) > MaxArrivals) {
+            const std::size_t unread = report(
+                {.kind = Kind::Message, .message = std::move(message), .frameBytes = frameBytes});
+            if (unread > MaxUnreadBytes) {
                 end(Kind::Lost, "too many unread messages");
             }
         } else if (const int id = message["id"].asInt(); id != HeartbeatId) {
@@ -161,13 +166,14 @@ private:
         }
     }
 
-    /// Returns how many arrivals are waiting.
+    /// Returns how many bytes of messages are waiting.
     std::size_t report(Arrival arrival, Mailbox::State state = Mailbox::State::Open) {
         const std::lock_guard lock(mailbox_->mutex);
+        mailbox_->unreadBytes += arrival.frameBytes;
         mailbox_->arrivals.push_back(std::move(arrival));
         mailbox_->state = state;
         mailbox_->changed.notify_all();
-        return mailbox_->arrivals.size();
+        return mailbox_->unreadBytes;
     }
 
     const std::shared_ptr<Mailbox> mailbox_;
@@ -289,6 +295,7 @@ std::optional<Arrival> Transport::takeArrival() {
     }
     Arrival arrival = std::move(mailbox->arrivals.front());
     mailbox->arrivals.pop_front();
+    mailbox->unreadBytes -= arrival.frameBytes;
     return arrival;
 }
 

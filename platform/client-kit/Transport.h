@@ -25,6 +25,7 @@ struct Arrival {
 
     Kind kind;
     wire::Object message = {};
+    std::size_t frameBytes = 0;
     std::string reason = {};
     std::chrono::milliseconds roundTrip = {};
 };

@@ -74,7 +74,7 @@ void Channel::deliver(std::string_view bytes) {
         }
         // Only whole messages count, so that dripping bytes keeps no connection alive.
         lastArrival_ = Clock::now();
-        onMessage_(std::move(*message));
+        onMessage_(std::move(*message), reader_.getLastFrameBytes());
     }
     if (reader_.isBroken()) {
         fail("an oversized or undecodable frame");

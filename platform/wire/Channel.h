@@ -23,7 +23,7 @@ class Channel : public std::enable_shared_from_this<Channel> {
 public:
     using Clock = std::chrono::steady_clock;
     using Socket = boost::asio::ip::tcp::socket;
-    using MessageHandler = std::function<void(Object message)>;
+    using MessageHandler = std::function<void(Object message, std::size_t frameBytes)>;
     using EndHandler = std::function<void(const std::string& reason)>;
 
     /// A peer that lets more than `maxQueuedBytes` wait for it is dropped.

@@ -1,8 +1,9 @@
 #include "wire/Frame.h"
 
+#include "wire/Packer.h"
+
 #include <nlohmann/json.hpp>
 
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,34 +12,6 @@ namespace wire {
 namespace {
 
 using Json = nlohmann::json;
-
-Json toJson(const Value& value);
-
-Json toJson(const Object& object) {
-    Json result = Json::object();
-    for (const auto& [key, value] : object.getMembers()) {
-        result.emplace(key, toJson(value));
-    }
-    return result;
-}
-
-Json toJson(const Value& value) {
-    return value.visit([]<typename T>(const T& content) -> Json {
-        if constexpr (std::is_same_v<T, std::monostate>) {
-            return nullptr;
-        } else if constexpr (std::is_same_v<T, Object>) {
-            return toJson(content);
-        } else if constexpr (std::is_same_v<T, Array>) {
-            Json result = Json::array();
-            for (const Value& element : content) {
-                result.push_back(toJson(element));
-            }
-            return result;
-        } else {
-            return content;
-        }
-    });
-}
 
 /// Builds a value from the parser's events. The parser recurses, so the depth has to be bounded
 /// here, while it runs; answering false to any event stops it.
@@ -116,7 +89,7 @@ std::size_t readLength(std::string_view frame) {
 
 std::string encodeFrame(const Object& message) {
     std::string frame(HeaderBytes, '\0');
-    Json::to_msgpack(toJson(message), frame);
+    pack(message, frame);
     std::size_t length = frame.size() - HeaderBytes;
     for (std::size_t index = HeaderBytes; index-- > 0; length >>= 8) {
         frame[index] = static_cast<char>(length & 0xff);
@@ -148,7 +121,8 @@ std::optional<Object> FrameReader::next() {
     if (broken_ || pending.size() < HeaderBytes + length) {
         return std::nullopt;
     }
-    consumed_ += HeaderBytes + length;
+    lastFrameBytes_ = HeaderBytes + length;
+    consumed_ += lastFrameBytes_;
     auto message = decodeBody(pending.substr(HeaderBytes, length));
     broken_ = !message;
     return message;

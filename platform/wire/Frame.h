@@ -29,12 +29,15 @@ public:
     /// The next message, or nothing while it is incomplete or once the stream is broken.
     std::optional<Object> next();
 
+    /// How long the frame of the last message was.
+    std::size_t getLastFrameBytes() const { return lastFrameBytes_; }
     /// A stream cannot recover from an oversized or undecodable frame.
     bool isBroken() const { return broken_; }
 
 private:
     std::string buffer_;
     std::size_t consumed_ = 0;
+    std::size_t lastFrameBytes_ = 0;
     bool broken_ = false;
 };
 

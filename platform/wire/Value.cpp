@@ -6,6 +6,9 @@ namespace wire {
 
 namespace {
 
+/// Most objects have this many members or fewer, and so allocate only once.
+constexpr std::size_t UsualMembers = 4;
+
 template <typename T>
 const T& orEmpty(const T* value) {
     // Never destroyed, because network threads may still read while the process exits.
@@ -29,6 +32,7 @@ void Object::set(std::string_view key, Value value) {
 }
 
 Value& Object::append(std::string key, Value value) {
+    members_.reserve(UsualMembers);
     members_.push_back({std::move(key), std::move(value)});
     return members_.back().value;
 }

@@ -36,13 +36,14 @@ TEST_F(BadClientTest, ABadFrameClosesThatConnectionOnly) {
         client.write(frame);
         EXPECT_TRUE(client.waitForEnd());
     }
-    EXPECT_THAT(server->getLog(), testing::Contains(testing::HasSubstr("undecodable")).Times(4));
 
     RawSocket truncated = RawSocket::connect(port);
     truncated.write(wire::encodeFrame(makeLogin("")).substr(0, 10));
     truncated.finishWriting();
     EXPECT_TRUE(truncated.waitForEnd());
     EXPECT_EQ(bystander.ask("vorlisk_version")["vercode"], 15);
+    // Only now, because the server closes a connection first and logs that afterwards.
+    EXPECT_THAT(server->getLog(), testing::Contains(testing::HasSubstr("undecodable")).Times(4));
 }
 
 TEST_F(BadClientTest, AFullServerTurnsClientsAwayUntilOneLeaves) {

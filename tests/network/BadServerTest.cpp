@@ -114,6 +114,31 @@ TEST(Transport, AServerThatStopsAnsweringPingsIsLost) {
     EXPECT_EQ(awaitArrival(transport).kind, Kind::Lost);
 }
 
+TEST(Transport, AFloodEndsTheConnectionOnlyWhenItPilesUpUnread) {
+    const RawSocket listener = RawSocket::listen();
+    Sfs2X::Transport transport;
+    transport.connect("127.0.0.1", listener.getPort());
+    const RawSocket server = listener.accept();
+    EXPECT_EQ(awaitArrival(transport).kind, Kind::Connected);
+    const std::string frame = wire::encodeFrame({{"text", std::string(200'000, 'x')}});
+    constexpr int Flood = 50;
+
+    for (int count = 0; count < Flood; ++count) {
+        server.write(frame);
+        ASSERT_EQ(awaitArrival(transport).kind, Kind::Message);
+    }
+
+    for (int count = 0; count < Flood; ++count) {
+        server.write(frame);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !transport.send({}); }));
+    EXPECT_LT(transport.countArrivals(), std::size_t{Flood});
+    while (transport.countArrivals() > 1) {
+        transport.takeArrival();
+    }
+    EXPECT_EQ(awaitArrival(transport).reason, "too many unread messages");
+}
+
 TEST(Transport, SendingToAServerThatDoesNotReadNeverBlocksAndEndsTheConnection) {
     const RawSocket listener = RawSocket::listen();
     Sfs2X::Transport transport;

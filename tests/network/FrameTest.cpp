@@ -37,6 +37,22 @@ TEST(Frame, ValuesKeepTheirTypesHoweverTheStreamIsCut) {
     }
 }
 
+TEST(Frame, NumbersAndLengthsSurviveOnBothSidesOfEveryChangeOfFormat) {
+    for (const int size : {0, 15, 16, 31, 32, 33, 127, 128, 255, 256, 65'535, 65'536}) {
+        wire::Object keys;
+        for (int index = 0; index < size; ++index) {
+            keys.append("", index);
+        }
+        const wire::Object message{{"plus", size},
+                                   {"minus", -size},
+                                   {"text", std::string(size, 'x')},
+                                   {"list", wire::Array(size)},
+                                   {"keys", keys}};
+        const auto read = wire::decodeBody(wire::encodeFrame(message).substr(wire::HeaderBytes));
+        EXPECT_TRUE(read == message) << size;
+    }
+}
+
 TEST(Frame, BodiesOutsideTheProtocolAreRefused) {
     const auto nested = [](std::size_t levels) {
         return "\x81\xa1k" + std::string(levels - 1, '\x91') + '\x01';

@@ -58,7 +58,7 @@ TEST_F(RoomTest, ARoomFromItsCreationToItsRemoval) {
     EXPECT_THAT(
         takeEvents(),
         ElementsAre("added room", "joined room",
-                    "set player1CharacterName player1LoginName player1Medal player1Nickname"));
+                    "set player1LoginName player1Nickname player1CharacterName player1Medal"));
     EXPECT_EQ(std::tuple(room().getRoomName(), room().getMapName(), room().getMedal()),
               std::tuple("room", "lava", 1100));
     EXPECT_EQ(std::pair(rooms.getPlayerId(), rooms.getOpponentPlayerId()), std::pair(1, 2));
