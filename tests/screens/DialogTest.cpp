@@ -1,0 +1,79 @@
+#include "screens/DialogTest.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "scenes/Navigation.h"
+
+namespace test {
+
+void DialogTest::visitHome(const std::function<void(server::PlayerRecord&)>& change) {
+    logIn(change);
+    vorlisk::goHome();
+    playSeconds(0.5f);
+    sounds.takeEffects();
+    analytics.take();
+}
+
+std::string DialogTest::addRival(const std::string& nickname, int medal,
+                                 const std::string& avatar) {
+    return server.addPlayer([&](server::PlayerRecord& rival) {
+        rival.nickname = nickname;
+        rival.medal = medal;
+        rival.avatar = avatar;
+    });
+}
+
+void DialogTest::press(std::string_view name) {
+    tap(name);
+    step(3);
+}
+
+void DialogTest::tapOutside() {
+    tapAt({3, 3});
+    step(3);
+}
+
+DialogTest::Strings DialogTest::textsIn(engine::Node* node) {
+    Strings texts;
+    if (node) {
+        node->forEachInTree([&](engine::Node& part) {
+            const auto* label = dynamic_cast<engine::Label*>(&part);
+            if (label && label->isVisibleInTree() && !label->getString().empty()) {
+                texts.push_back(label->getString());
+            }
+        });
+    }
+    return texts;
+}
+
+std::vector<DialogTest::Strings> DialogTest::rowsOf(std::string_view listName) {
+    std::vector<Strings> rows;
+    const engine::Node* list = findNode(listName);
+    EXPECT_NE(list, nullptr) << listName;
+    if (list) {
+        for (engine::Node* row : list->getChildren()) {
+            rows.push_back(textsIn(row));
+        }
+    }
+    return rows;
+}
+
+std::string DialogTest::frameOf(engine::Node* node) {
+    if (const auto* button = dynamic_cast<engine::Button*>(node)) {
+        node = button->getRenderer(engine::Button::State::Normal);
+    }
+    const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    return sprite ? engine::spriteFrames().getNameOf(sprite->getSpriteFrame()) : "<no sprite>";
+}
+
+engine::Node* DialogTest::partOf(engine::Node* node, std::string_view name) {
+    engine::Node* found = nullptr;
+    node->forEachInTree([&](engine::Node& part) {
+        if (!found && part.getName() == name) {
+            found = &part;
+        }
+    });
+    return found;
+}
+
+} // namespace test
