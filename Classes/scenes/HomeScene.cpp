@@ -19,6 +19,7 @@
 #include "interfaces/dialogs/SettingDialog.h"
 #include "interfaces/nodes/IChestView.h"
 #include "interfaces/nodes/ModeSelectionView.h"
+#include "interfaces/nodes/SelectionCharacterView.h"
 #include "interfaces/nodes/UserInfoView.h"
 #include "scenes/Navigation.h"
 #include "scenes/SelectionScene.h"
@@ -69,6 +70,8 @@ void preloadChestPictures() {
     for (const char* sheet : ChestSheets) {
         engine::spriteFrames().addSheet(sheet);
     }
+    // The characters of the lottery share a skeleton, which stays loaded once a view has read it.
+    SelectionCharacterView::openNode();
 }
 
 void showSettings() {
