@@ -33,21 +33,15 @@ AchievementItem* createAchievementRow(const Achievement& achievement, Achievemen
         ->setProgress(status.progress, requirement);
 }
 
-} // namespace
-
-bool LeaderboardDialog::Tab::bind(const MemberBinding& binding, const std::string& name) {
-    return binding.to(name + "Button", button) || binding.to(name + "Cover", cover) ||
-           binding.to(name + "Layer", layer) || binding.to(name + "WaitingLayer", waitingLayer) ||
-           binding.to(name + "ListView", listView);
-}
-
-void LeaderboardDialog::Tab::setOpen(bool open) const {
+void setTabOpen(engine::Button* button, engine::Node* cover, engine::Node* layer, bool open) {
     button->loadTexture(engine::Button::State::Normal,
                         open ? "leaderboard_tab.png" : "leaderboard_tab_anim.png",
                         engine::TextureKind::SheetFrame);
-    layer->setVisible(open);
     cover->setVisible(open);
+    layer->setVisible(open);
 }
+
+} // namespace
 
 bool LeaderboardDialog::init() {
     if (!PlayerListDialog::init()) {
@@ -60,7 +54,7 @@ bool LeaderboardDialog::init() {
 }
 
 bool LeaderboardDialog::bindMember(const MemberBinding& binding) {
-    return leaderboard_.bind(binding, "leaderboard") || achievement_.bind(binding, "achievement") ||
+    return binding.to("leaderboardButton", leaderboardButton_) || binding.to("leaderboardCover", leaderboardCover_) || binding.to("leaderboardLayer", leaderboardLayer_) || binding.to("leaderboardWaitingLayer", leaderboardWaitingLayer_) || binding.to("leaderboardListView", leaderboardListView_) || binding.to("achievementButton", achievementButton_) || binding.to("achievementCover", achievementCover_) || binding.to("achievementLayer", achievementLayer_) || binding.to("achievementWaitingLayer", achievementWaitingLayer_) || binding.to("achievementListView", achievementListView_) ||
            binding.to("userItem", userItem_);
 }
 
@@ -72,10 +66,10 @@ bool LeaderboardDialog::bindHandler(const HandlerBinding& binding) {
 }
 
 void LeaderboardDialog::onNodeLoaded() {
-    leaderboard_.listView->setBounceEnabled(true);
-    achievement_.listView->setBounceEnabled(true);
+    leaderboardListView_->setBounceEnabled(true);
+    achievementListView_->setBounceEnabled(true);
     openLeaderboard();
-    achievement_.waitingLayer->setVisible(false);
+    achievementWaitingLayer_->setVisible(false);
 
     const auto& profile = DataManager::getInstance();
     userItem_->setAvatar(profile.getAvatar())
@@ -89,7 +83,7 @@ void LeaderboardDialog::listAchievements() {
     for (const Achievement& achievement : manager.getAchievements()) {
         if (auto* row =
                 createAchievementRow(achievement, manager.getAchievementStatus(achievement))) {
-            achievement_.listView->addItem(row);
+            achievementListView_->addItem(row);
         }
     }
 }
@@ -108,15 +102,18 @@ void LeaderboardDialog::onAchievementButtonPressed() {
 
 void LeaderboardDialog::openLeaderboard() {
     trackScreen("Leaderboard");
-    leaderboard_.setOpen(true);
-    achievement_.setOpen(false);
+    showTab(true);
     refreshLeaderboard();
 }
 
 void LeaderboardDialog::openAchievement() {
     trackScreen("Achievement");
-    leaderboard_.setOpen(false);
-    achievement_.setOpen(true);
+    showTab(false);
+}
+
+void LeaderboardDialog::showTab(bool leaderboard) {
+    setTabOpen(leaderboardButton_, leaderboardCover_, leaderboardLayer_, leaderboard);
+    setTabOpen(achievementButton_, achievementCover_, achievementLayer_, !leaderboard);
 }
 
 // The leaderboard
@@ -125,7 +122,7 @@ void LeaderboardDialog::refreshLeaderboard() {
     if (isLoading()) {
         return;
     }
-    leaderboard_.listView->removeAllItems();
+    leaderboardListView_->removeAllItems();
     awaitsList_ = true;
     awaitsRank_ = true;
     auto& bridge = sf::Bridge::getInstance();
@@ -136,10 +133,10 @@ void LeaderboardDialog::refreshLeaderboard() {
 
 void LeaderboardDialog::onLeaderboardRequest(const sf::Params& params) {
     // A dialog that was closed before its reply came leaves that reply to the next one.
-    leaderboard_.listView->removeAllItems();
+    leaderboardListView_->removeAllItems();
     int place = 0;
     for (const Entry& entry : readEntries(params, "users")) {
-        leaderboard_.listView->addItem(createRow<LeaderboardItem>(entry)->setRank(++place));
+        leaderboardListView_->addItem(createRow<LeaderboardItem>(entry)->setRank(++place));
     }
     awaitsList_ = false;
     updateWaitingLayer();

@@ -27,30 +27,27 @@ public:
     void onRankRequest(const sf::Params& params);
 
 private:
-    struct Tab {
-        engine::Button* button = nullptr;
-        /// Joins the open tab's button to its content.
-        engine::Node* cover = nullptr;
-        engine::Node* layer = nullptr;
-        engine::Node* waitingLayer = nullptr;
-        engine::ListView* listView = nullptr;
-
-        bool bind(const MemberBinding& binding, const std::string& name);
-        void setOpen(bool open) const;
-    };
-
     bool bindMember(const MemberBinding& binding) override;
     bool bindHandler(const HandlerBinding& binding) override;
     void onNodeLoaded() override;
     void onLeaderboardButtonPressed();
     void onAchievementButtonPressed();
 
+    void showTab(bool leaderboard);
     void listAchievements();
     bool isLoading() const { return awaitsList_ || awaitsRank_; }
-    void updateWaitingLayer() { leaderboard_.waitingLayer->setVisible(isLoading()); }
+    void updateWaitingLayer() { leaderboardWaitingLayer_->setVisible(isLoading()); }
 
-    Tab leaderboard_;
-    Tab achievement_;
+    engine::Button* leaderboardButton_ = nullptr;
+    engine::Node* leaderboardCover_ = nullptr;
+    engine::Node* leaderboardLayer_ = nullptr;
+    engine::Node* leaderboardWaitingLayer_ = nullptr;
+    engine::ListView* leaderboardListView_ = nullptr;
+    engine::Button* achievementButton_ = nullptr;
+    engine::Node* achievementCover_ = nullptr;
+    engine::Node* achievementLayer_ = nullptr;
+    engine::Node* achievementWaitingLayer_ = nullptr;
+    engine::ListView* achievementListView_ = nullptr;
     LeaderboardItem* userItem_ = nullptr;
     bool awaitsList_ = false;
     bool awaitsRank_ = false;

@@ -20,7 +20,7 @@ using engine::Widget;
 struct Opening {
     const char* chestName;
     const char* animation;
-    /// How far the chest rises while it bursts.
+    /// How far the chest moves upwards while it bursts.
     float burstOffset;
 };
 
@@ -36,8 +36,8 @@ constexpr float FrameSeconds = 0.05f;
 constexpr float ShrunkScale = 0.6f;
 constexpr float ChestShrinkSeconds = 0.5f;
 constexpr float RewardShrinkSeconds = 0.3f;
-constexpr float BurstScale = 20;
-constexpr float BurstSeconds = 0.5f;
+constexpr float ZoomScale = 20;
+constexpr float ZoomSeconds = 0.5f;
 constexpr engine::Vec2 CharacterFall{0, -1000};
 
 constexpr int Rounds = 5;
@@ -120,8 +120,8 @@ void OpenChestDialog::playChestAnimation() {
     darken();
     auto* burst = action::sequence(
         {action::easeOut(action::scaleTo(ChestShrinkSeconds, ShrunkScale)),
-         action::parallel({action::scaleTo(BurstSeconds, BurstScale), action::fadeOut(BurstSeconds),
-                           action::moveBy(BurstSeconds, {0, opening->burstOffset})})});
+         action::parallel({action::scaleTo(ZoomSeconds, ZoomScale), action::fadeOut(ZoomSeconds),
+                           action::moveBy(ZoomSeconds, {0, opening->burstOffset})})});
     auto* dawn =
         action::sequence({action::delay(ChestShrinkSeconds), action::call([this] { lightUp(); })});
     chestSprite_->runAction(
@@ -136,9 +136,9 @@ void OpenChestDialog::darken() {
 }
 
 void OpenChestDialog::lightUp() {
-    backgroundSprite_->runAction(action::tintTo(BurstSeconds, engine::White));
-    topArrowSprite_->runAction(action::fadeIn(BurstSeconds));
-    bottomArrowSprite_->runAction(action::fadeIn(BurstSeconds));
+    backgroundSprite_->runAction(action::tintTo(ZoomSeconds, engine::White));
+    topArrowSprite_->runAction(action::fadeIn(ZoomSeconds));
+    bottomArrowSprite_->runAction(action::fadeIn(ZoomSeconds));
 }
 
 // The strip
@@ -205,9 +205,9 @@ engine::TimedAction* OpenChestDialog::createReveal() {
     return action::sequence(
         {Shaker::create(ShakeSeconds, ShakeStrength),
          action::easeOut(action::scaleTo(RewardShrinkSeconds, ShrunkScale)),
-         action::parallel({action::easeOut(action::scaleTo(BurstSeconds, BurstScale)),
-                           action::fadeOut(BurstSeconds),
-                           action::moveBy(BurstSeconds, isGold ? engine::Vec2{} : CharacterFall)}),
+         action::parallel({action::easeOut(action::scaleTo(ZoomSeconds, ZoomScale)),
+                           action::fadeOut(ZoomSeconds),
+                           action::moveBy(ZoomSeconds, isGold ? engine::Vec2{} : CharacterFall)}),
          action::call([this] { hide(); })});
 }
 
