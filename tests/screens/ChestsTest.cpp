@@ -78,9 +78,9 @@ TEST_F(ChestsTest, TheFreeChestPaysWhatItsLotteryShowsAndThenCountsDownFourHours
     EXPECT_FALSE(isStirring<FreeChestView>());
 
     press("freeChestButton");
-    EXPECT_THAT(textsIn(findNode<ChestUnavailableDialog>()),
-                ElementsAre("Free Chest", "100 ~ 1000", "Come back in 03:59 to open this chest.",
-                            "OK"));
+    EXPECT_THAT(
+        textsIn(findNode<ChestUnavailableDialog>()),
+        ElementsAre("Free Chest", "100 ~ 1000", "Come back in 03:59 to open this chest.", "OK"));
 
     // The countdown and the chest go on under the dialog.
     engine::wallClock::set(openedAt + 4h - 4s);
@@ -101,9 +101,9 @@ TEST_F(ChestsTest, TheWinnerChestFillsWithStarsAndSpendsThemAll) {
     EXPECT_FALSE(isStirring<WinnerChestView>());
 
     press("winnerChestButton");
-    EXPECT_THAT(textsIn(findNode<ChestUnavailableDialog>()),
-                ElementsAre("Winner Chest", "500 ~ 5000", "VIP heroes: 2", HasSubstr("10 stars"),
-                            "OK"));
+    EXPECT_THAT(
+        textsIn(findNode<ChestUnavailableDialog>()),
+        ElementsAre("Winner Chest", "500 ~ 5000", "VIP heroes: 2", HasSubstr("10 stars"), "OK"));
     EXPECT_THAT(sounds.takeEffects(), ElementsAre("sounds/button.mp3", "sounds/unavailable.mp3"));
     EXPECT_THAT(analytics.take(), ElementsAre("Chest System|Tap when unavailable|Winner chest|-1"));
     press("okButton");
@@ -180,8 +180,9 @@ TEST_F(ChestsTest, AnImpatientPlayerIsPaidOncePerChest) {
         const Strings reports = analytics.take();
         const auto payment = StartsWith("Chest System|Open Chest|");
         ASSERT_THAT(reports, Contains(payment).Times(1));
-        EXPECT_THAT(reports, Contains(AllOf(
-                                 payment, EndsWith("|" + std::to_string(getRecord().money - before)))));
+        EXPECT_THAT(
+            reports,
+            Contains(AllOf(payment, EndsWith("|" + std::to_string(getRecord().money - before)))));
         while (findNode("okButton")) {
             press("okButton");
         }

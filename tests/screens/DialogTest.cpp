@@ -3,13 +3,15 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "scenes/Navigation.h"
+#include "smartfox/SFBridge.h"
 
 namespace test {
 
 void DialogTest::visitHome(const std::function<void(server::PlayerRecord&)>& change) {
     logIn(change);
     vorlisk::goHome();
-    playSeconds(0.5f);
+    // Past the fade and just past a pump, so that replies to the first taps are left waiting.
+    playSeconds(sf::Bridge::PumpSeconds);
     sounds.takeEffects();
     analytics.take();
 }

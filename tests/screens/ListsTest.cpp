@@ -26,7 +26,8 @@ protected:
     static bool isWaiting() { return findNode("leaderboardWaitingLayer"); }
 
     static std::string getBadgeOf(std::size_t row) {
-        return frameOf(partOf(findNode("leaderboardListView")->getChildren().at(row), "rankSprite"));
+        return frameOf(
+            partOf(findNode("leaderboardListView")->getChildren().at(row), "rankSprite"));
     }
 };
 
@@ -112,9 +113,10 @@ TEST_F(ListsTest, EachUnfinishedAchievementShowsItsPresentStep) {
     press("achievementButton");
     EXPECT_THAT(
         rowsOf("achievementListView"),
-        ElementsAre(Strings{"Champion", "Win 100 matches", "40/100", "20000", "Claim"},
-                    Strings{"Star Catcher", "Reach the star 10 times", "10/10", "EXP: 100", "Claim"},
-                    Strings{"Treasure Hunter", "Open 5 chests", "0/5", "EXP: 100", "Claim"}));
+        ElementsAre(
+            Strings{"Champion", "Win 100 matches", "40/100", "20000", "Claim"},
+            Strings{"Star Catcher", "Reach the star 10 times", "10/10", "EXP: 100", "Claim"},
+            Strings{"Treasure Hunter", "Open 5 chests", "0/5", "EXP: 100", "Claim"}));
     engine::Node* champion = findNode("achievementListView")->getChildren().at(0);
     EXPECT_EQ(frameOf(partOf(champion, "trophySprite1")), "achievement_trophy_earn.png");
     EXPECT_EQ(frameOf(partOf(champion, "trophySprite2")), "achievement_trophy_emty.png");
@@ -159,9 +161,9 @@ TEST_F(ListsTest, TheHistoryListsMatchesNewestFirstAndBearsMalformedReplies) {
 
     dialog->refreshHistory()->onMatchHistoryRequest(makeReply({}));
     EXPECT_THAT(rowsOf("listView"), IsEmpty());
-    dialog->onMatchHistoryRequest(makeReply(
-        {{"matches",
-          wire::Array{wire::Object{}, wire::Object{{"winlose", true}}, wire::Object{{"winlose", 3}}}}}));
+    dialog->onMatchHistoryRequest(
+        makeReply({{"matches", wire::Array{wire::Object{}, wire::Object{{"winlose", true}},
+                                           wire::Object{{"winlose", 3}}}}}));
     EXPECT_THAT(rowsOf("listView"),
                 ElementsAre(Strings{"You Lose", "0"}, Strings{"You Win", "0"}, Strings{"0"}));
 

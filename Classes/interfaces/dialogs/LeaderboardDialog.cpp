@@ -54,7 +54,16 @@ bool LeaderboardDialog::init() {
 }
 
 bool LeaderboardDialog::bindMember(const MemberBinding& binding) {
-    return binding.to("leaderboardButton", leaderboardButton_) || binding.to("leaderboardCover", leaderboardCover_) || binding.to("leaderboardLayer", leaderboardLayer_) || binding.to("leaderboardWaitingLayer", leaderboardWaitingLayer_) || binding.to("leaderboardListView", leaderboardListView_) || binding.to("achievementButton", achievementButton_) || binding.to("achievementCover", achievementCover_) || binding.to("achievementLayer", achievementLayer_) || binding.to("achievementWaitingLayer", achievementWaitingLayer_) || binding.to("achievementListView", achievementListView_) ||
+    return binding.to("leaderboardButton", leaderboardButton_) ||
+           binding.to("leaderboardCover", leaderboardCover_) ||
+           binding.to("leaderboardLayer", leaderboardLayer_) ||
+           binding.to("leaderboardWaitingLayer", leaderboardWaitingLayer_) ||
+           binding.to("leaderboardListView", leaderboardListView_) ||
+           binding.to("achievementButton", achievementButton_) ||
+           binding.to("achievementCover", achievementCover_) ||
+           binding.to("achievementLayer", achievementLayer_) ||
+           binding.to("achievementWaitingLayer", achievementWaitingLayer_) ||
+           binding.to("achievementListView", achievementListView_) ||
            binding.to("userItem", userItem_);
 }
 
