@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int CouldNotRun = 127;
 constexpr int Signalled = 128;
+constexpr timeval ExchangePatience{.tv_sec = 120, .tv_usec = 0};
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
@@ -37,10 +39,15 @@ Process::Process(const std::filesystem::path& program, std::vector<std::string> 
     const auto argumentList = pointersTo(arguments);
     const auto environmentList = pointersTo(environment);
     const int output = open(folder_.write("output", "").c_str(), O_WRONLY | O_APPEND);
+    int ends[2] = {-1, -1};
+    socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends);
+    socket_ = ends[0];
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &ExchangePatience, sizeof ExchangePatience);
 
     id_ = fork();
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDIN_FILENO);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         // A socket that the child held on to would stay open after the test has closed it.
@@ -49,6 +56,7 @@ Process::Process(const std::filesystem::path& program, std::vector<std::string> 
         _exit(CouldNotRun);
     }
     close(output);
+    close(ends[1]);
     if (id_ < 0) {
         status_ = CouldNotRun;
     }
@@ -59,6 +67,12 @@ Process::~Process() {
         signal(SIGKILL);
         waitpid(id_, nullptr, 0);
     }
+    close(socket_);
+}
+
+std::optional<std::string> Process::exchange(const std::string& message) const {
+    sendMessage(socket_, message);
+    return receiveMessage(socket_);
 }
 
 bool Process::waitForOutput(const std::string& text) {
@@ -92,6 +106,22 @@ bool Process::isRunning() {
 
 int Process::wait() {
     return waitUntil([this] { return !isRunning(); }) ? *status_ : -1;
+}
+
+/// The closing null goes along, since a message of no bytes would read as the socket's end.
+void sendMessage(int socket, const std::string& message) {
+    send(socket, message.c_str(), message.size() + 1, MSG_NOSIGNAL);
+}
+
+std::optional<std::string> receiveMessage(int socket) {
+    const ssize_t size = TEMP_FAILURE_RETRY(recv(socket, nullptr, 0, MSG_PEEK | MSG_TRUNC));
+    if (size <= 0) {
+        return std::nullopt;
+    }
+    std::string message(static_cast<std::size_t>(size), '\0');
+    recv(socket, message.data(), message.size(), 0);
+    message.pop_back();
+    return message;
 }
 
 } // namespace test

@@ -26,6 +26,10 @@ public:
     /// False when the program ends, or a minute passes, without writing the text.
     [[nodiscard]] bool waitForOutput(const std::string& text);
 
+    /// Its standard input is a socket that keeps messages apart. This sends one and waits for one
+    /// in return: nothing when the program ends, or two minutes pass, without it.
+    std::optional<std::string> exchange(const std::string& message) const;
+
     /// The most memory that it has held at once.
     std::size_t getPeakBytes() const;
 
@@ -38,7 +42,12 @@ public:
 private:
     TemporaryFolder folder_;
     pid_t id_;
+    int socket_;
     std::optional<int> status_;
 };
+
+/// The two halves of `Process::exchange`, which the other program uses on its standard input.
+void sendMessage(int socket, const std::string& message);
+std::optional<std::string> receiveMessage(int socket);
 
 } // namespace test

@@ -26,6 +26,8 @@ public:
     static Robot* create(const std::string& characterName, engine::Vec2 position, MyMap* map);
     bool initWithName(const std::string& characterName, engine::Vec2 position, MyMap* map);
 
+    /// Sets the input for this tick: the script's next keys or, on the ground, a new move.
+    void steer();
     /// Starts a move in place of the one being played. The very first request does nothing.
     void DoMove(mctsMove move);
     void DoActMove(actMove keys);
@@ -48,7 +50,6 @@ protected:
     void doUpdate(float dt) override;
 
 private:
-    void steer();
     mctsMove chooseMove() const;
     MoveSearch prepareSearch() const;
 
