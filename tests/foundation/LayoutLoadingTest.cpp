@@ -4,6 +4,7 @@
 #include "QXUiListViewLoader.h"
 #include "QXUiTextLoader.h"
 #include "QXUiWidgetCallback.h"
+#include "engine/layout/LayoutFile.h"
 #include "engine/layout/LoaderLibrary.h"
 #include "engine/render/ClippingRectangleNode.h"
 #include "engine/render/TextureCache.h"
@@ -62,6 +63,7 @@ protected:
     template <class T = Panel>
     T* open(const std::string& text) {
         folder.write("layouts/main.layout", text);
+        engine::LayoutFile::forgetAll();
         return qx::openLayout<T>("main");
     }
 

@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutFile.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Immortal.h"
 #include "engine/io/Files.h"
 #include "engine/layout/LayoutLines.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 namespace {
 
 using Properties = std::vector<LayoutProperty>;
+using ParsedLayouts = std::map<std::string, LayoutFile>;
 
 /// Far more than any screen needs, and far less than would overflow the stack.
 constexpr int MaxDepth = 32;
@@ -180,14 +182,22 @@ LayoutError::LayoutError(const LayoutPlace& place, const std::string& problem)
     : std::runtime_error(
           place.file.empty() ? problem : format("%s:%d: %s", place.file, place.line, problem)) {}
 
-LayoutFile LayoutFile::read(const std::string& name, const LayoutPlace& askedAt) {
+const LayoutFile& LayoutFile::read(const std::string& name, const LayoutPlace& askedAt) {
+    auto& parsed = immortal<ParsedLayouts>();
+    if (const auto known = parsed.find(name); known != parsed.end()) {
+        return known->second;
+    }
     Definitions definitions;
     Parser parser(name, askedAt, definitions);
     auto root = parser.parse();
     if (!root) {
         throw LayoutError(askedAt, parser.getFile() + " has no root node");
     }
-    return {std::move(definitions.sheets), std::move(*root)};
+    return parsed[name] = {std::move(definitions.sheets), std::move(*root)};
+}
+
+void LayoutFile::forgetAll() {
+    immortal<ParsedLayouts>().clear();
 }
 
 } // namespace engine

@@ -46,7 +46,10 @@ struct LayoutFile {
 
     /// Reads a layout by its bare name, with the files that it uses, but not those that it embeds.
     /// A file that is missing is reported at the place that asked for it. Throws LayoutError.
-    static LayoutFile read(const std::string& name, const LayoutPlace& askedAt = {});
+    /// Each layout is parsed once and kept, since a list asks for its row's a hundred times.
+    static const LayoutFile& read(const std::string& name, const LayoutPlace& askedAt = {});
+    /// For after the files have changed. Not while a layout is being read.
+    static void forgetAll();
 };
 
 } // namespace engine

@@ -65,7 +65,7 @@ Node* LayoutReader::readFile(const std::string& name, Node* parent,
     }
     layouts.push_back(name);
 
-    const LayoutFile file = LayoutFile::read(name, askedAt);
+    const LayoutFile& file = LayoutFile::read(name, askedAt);
     for (const auto& sheet : file.sheets) {
         spriteFrames().addSheet(sheet);
     }

@@ -16,6 +16,7 @@ class LayoutReaderTest : public EngineTest {
 protected:
     void write(const std::string& name, const std::string& text) {
         folder.write("layouts/" + name + ".layout", text);
+        LayoutFile::forgetAll();
     }
 
     Node* read(const std::string& text) {
@@ -41,6 +42,15 @@ Node contentSize=100%-20,50%   # A comment may follow.
     const auto* words = dynamic_cast<Label*>(box->getChildByTag(7));
     EXPECT_EQ(words->getString(), "Say \"hi\"\n#1");
     EXPECT_FALSE(words->isVisible());
+}
+
+TEST_F(LayoutReaderTest, ALayoutIsParsedOnceAndGivesNewNodesEveryTime) {
+    const Node* first = read("Node tag=7");
+    std::filesystem::remove_all(folder.getPath() / "layouts");
+    const Node* second = LayoutReader(loaderLibrary()).read("main");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getTag(), 7);
 }
 
 TEST_F(LayoutReaderTest, StylesNestAndGiveWayToLaterProperties) {
