@@ -47,7 +47,8 @@ TEST_F(MapTest, LoadsOnlyPlainNamesWithABrickLayer) {
 }
 
 TEST_F(MapTest, FitsTilesAndObjectsToTheResourceSet) {
-    writeLevel({Floor}, {}, R"(<object x="40" y="0"><polyline points="0,0 10,10"/></object>)");
+    folder.write("map/tutorial.tmx",
+                 TestLevel().addPath("Objects", {{20, 480}, {25, 475}}).toTmx());
     map = MyMap::create("tutorial");
     const LevelObject object(map->getObjectGroup("Objects")->objects.at(0), *map);
     EXPECT_THAT(object.getPath(), ElementsAre(Vec2{20, 480}, Vec2{25, 475}));

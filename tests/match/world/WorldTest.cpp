@@ -2,7 +2,6 @@
 
 #include "common/CharacterManager.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Format.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "match/world/Bow.h"
 #include "match/world/Spike.h"
@@ -15,20 +14,6 @@ using namespace vorlisk;
 
 namespace {
 
-std::string layerXml(const char* name, int columns, int rows,
-                     const std::function<int(int x, int y)>& gidAt) {
-    std::string cells;
-    for (int y = rows - 1; y >= 0; --y) {
-        for (int x = 0; x < columns; ++x) {
-            cells += std::to_string(gidAt(x, y)) + ',';
-        }
-    }
-    cells.pop_back();
-    return format(
-        R"(<layer name="%s" width="%d" height="%d"><data encoding="csv">%s</data></layer>)", name,
-        columns, rows, cells);
-}
-
 NMDirect headingOf(const MyActor& thrower, NMDirect direct) {
     return direct == NMDirect::None ? thrower.getMoveDirect() : direct;
 }
@@ -40,25 +25,19 @@ WorldTest::WorldTest() {
     spriteFrames().addSheet("anim_coin.plist");
 }
 
-void WorldTest::writeLevel(const Rows& rows, const Guidance& guidance, const std::string& objects) {
-    const auto brickAt = [&](std::size_t x, std::size_t y) {
-        const std::string row = y < rows.size() ? rows[rows.size() - 1 - y] : "";
-        return x < row.size() ? static_cast<int>(std::string_view(".o#%").find(row[x])) : 0;
-    };
-    const auto guidanceAt = [&](int x, int y) {
-        return guidance.contains({x, y}) ? guidance.at({x, y}) : 0;
-    };
-    folder.write("map/tutorial.tmx",
-                 format(R"(<map orientation="orthogonal" width="%d" height="%d"
-                                tilewidth="40" tileheight="40">
-                     <tileset firstgid="1" tilewidth="40" tileheight="40" spacing="4" margin="2">
-                       <image source="any/tiles.png"/></tileset>
-                     <tileset firstgid="5" tilewidth="40" tileheight="40" spacing="4" margin="2">
-                       <image source="goal_tileset_map.png"/></tileset>
-                     %s%s<objectgroup name="Objects">%s</objectgroup></map>)",
-                        Columns, Height, layerXml("Map", Columns, Height, brickAt),
-                        guidance.empty() ? "" : layerXml("GoalPos", Columns, Height, guidanceAt),
-                        objects));
+void WorldTest::writeLevel(const Rows& rows, const Guidance& guidance) {
+    TestLevel level(Height);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        std::string row = rows[rows.size() - 1 - y];
+        row.resize(Columns, '.');
+        for (int x = 0; x < Columns; ++x) {
+            level.setTile(x, y, std::string_view(".o#%").find(row[x]));
+        }
+    }
+    for (const auto& [tile, gid] : guidance) {
+        level.setGuidance(tile.first, tile.second, gid);
+    }
+    folder.write("map/tutorial.tmx", level.toTmx());
 }
 
 void WorldTest::load(const Rows& rows, Vec2 mine, Vec2 theirs, Opponent opponent,

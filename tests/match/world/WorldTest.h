@@ -4,6 +4,7 @@
 #include "match/world/Dart.h"
 #include "match/world/WorldHost.h"
 #include "support/game/GameTest.h"
+#include "support/game/TestLevel.h"
 
 #include <map>
 
@@ -17,7 +18,7 @@ using Rows = std::vector<std::string>;
 /// a screen or a server.
 class WorldTest : public GameTest, public vorlisk::WorldHost {
 protected:
-    static constexpr int Columns = 16;
+    static constexpr int Columns = TestLevel::Columns;
     static constexpr int Height = 24;
     static inline const std::string Floor = std::string(Columns, '#');
 
@@ -26,9 +27,8 @@ protected:
 
     WorldTest();
 
-    /// Writes "map/tutorial.tmx". The objects are the XML of one group, named "Objects".
-    void writeLevel(const Rows& rows, const Guidance& guidance = {},
-                    const std::string& objects = "");
+    /// Writes "map/tutorial.tmx".
+    void writeLevel(const Rows& rows, const Guidance& guidance = {});
     /// Starts afresh on that level, with two players who never block.
     void load(const Rows& rows, engine::Vec2 mine, engine::Vec2 theirs = {310, 20},
               Opponent opponent = Opponent::Remote, const Guidance& guidance = {});

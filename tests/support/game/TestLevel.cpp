@@ -28,6 +28,12 @@ TestLevel& TestLevel::setTile(int column, int row, int gid) {
     return *this;
 }
 
+TestLevel& TestLevel::setGuidance(int column, int row, int gid) {
+    guidance_.resize(tiles_.size());
+    guidance_.at(row).at(column) = gid;
+    return *this;
+}
+
 TestLevel& TestLevel::setSeconds(float seconds) {
     return remove("Timer").add("Timer", {}, format("%g", seconds));
 }
@@ -62,24 +68,33 @@ std::string TestLevel::placeAt(Vec2 topLeft) const {
     return format(R"(x="%g" y="%g")", toFilePixels(topLeft.x), toFilePixels(height - topLeft.y));
 }
 
-std::string TestLevel::toTmx() const {
+std::string TestLevel::toCsv(const Layer& layer) {
     std::string cells;
-    for (const auto& row : tiles_ | std::views::reverse) {
+    for (const auto& row : layer | std::views::reverse) {
         for (const int gid : row) {
             cells += (cells.empty() ? "" : ",") + std::to_string(gid);
         }
     }
+    return cells;
+}
+
+std::string TestLevel::toTmx() const {
     std::string groups;
     for (const auto& [name, objects] : groups_) {
         groups += format(R"(<objectgroup name="%s">%s</objectgroup>)", name, objects);
     }
     const std::string size = format(R"(width="%d" height="%d")", Columns, tiles_.size());
+    const auto toXml = [&](const char* name, const Layer& layer) {
+        return format(R"(<layer name="%s" %s><data encoding="csv">%s</data></layer>)", name, size,
+                      toCsv(layer));
+    };
+    const std::string layers =
+        toXml("Map", tiles_) + (guidance_.empty() ? "" : toXml("GoalPos", guidance_));
     return format(R"(<map orientation="orthogonal" %s tilewidth="40" tileheight="40">
         <tileset firstgid="1" name="bricks" tilewidth="40" tileheight="40" spacing="4" margin="2">
             <image source="rock/tiles.png"/>
-        </tileset>
-        <layer name="Map" %s><data encoding="csv">%s</data></layer>%s</map>)",
-                  size, size, cells, groups);
+        </tileset>%s%s</map>)",
+                  size, layers, groups);
 }
 
 } // namespace test

@@ -18,6 +18,7 @@ public:
     explicit TestLevel(int rows = 30);
 
     TestLevel& setTile(int column, int row, int gid);
+    TestLevel& setGuidance(int column, int row, int gid);
     TestLevel& setSeconds(float seconds);
     TestLevel& add(const std::string& group, const engine::Rect& rect, const std::string& type = "",
                    const std::string& name = "");
@@ -27,9 +28,14 @@ public:
     std::string toTmx() const;
 
 private:
+    using Layer = std::vector<std::array<int, Columns>>;
+
+    static std::string toCsv(const Layer& layer);
     std::string placeAt(engine::Vec2 topLeft) const;
 
-    std::vector<std::array<int, Columns>> tiles_;
+    Layer tiles_;
+    /// Without rows when the level has no guidance.
+    Layer guidance_;
     /// The objects of each group, as they stand in the file.
     std::map<std::string, std::string> groups_;
 };
