@@ -85,7 +85,7 @@ bool play(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App command("Vorlisk: race another player up to the star.\n"
-                     "The arrows run and jump, A attacks, and Escape goes back.");
+                     "The arrows run and jump, and A attacks.");
     describe(command, options);
     CLI11_PARSE(command, argc, argv);
 
