@@ -168,6 +168,9 @@ void PlayScreen::onEnterTransitionFinished() {
 
 void PlayScreen::onExit() {
     ListensOnStage::onExit();
+    // A screen that a dialog still holds at the end of the process is never destroyed, and its
+    // last batch must not reach a bridge that is.
+    waitForSendTask();
     ENGINE_ASSERT(currentInstance == this);
     currentInstance = nullptr;
 }
