@@ -173,6 +173,8 @@ void PlayScreen::onExit() {
     waitForSendTask();
     ENGINE_ASSERT(currentInstance == this);
     currentInstance = nullptr;
+    // When the program ends in the middle of a round, the bridge goes before this screen does.
+    waitForSendTask();
 }
 
 void PlayScreen::resetRound() {
