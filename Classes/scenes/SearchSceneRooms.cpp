@@ -199,9 +199,10 @@ void SearchScene::onFinding(float dt) {
 }
 
 void SearchScene::playIfComplete(const sf::RoomPtr& room) {
-    // A slow host may give its name after the second player has.
+    // A slow host, which may be this client, can give its name after the second player has.
     const sf::RoomHelper helper(room);
-    const bool awaitsHost = !isSeatNamed(room, HostSeat) && helper.isOpponentPlaying();
+    const bool isHostPresent = rooms().getPlayerId() == HostSeat || helper.isOpponentPlaying();
+    const bool awaitsHost = isHostPresent && !isSeatNamed(room, HostSeat);
     if (!isSeatNamed(room, SecondSeat) || awaitsHost) {
         return;
     }

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 namespace test {
@@ -75,7 +76,6 @@ std::string describeScores() {
 const std::map<std::string, std::function<std::string(Argument)>> Questions{
     {"place", [](Argument) { return std::to_string(static_cast<int>(getPlace())); }},
     {"textOf", [](Argument name) { return textOf(name); }},
-    {"loginName", [](Argument) { return DataManager::getInstance().getLoginName(); }},
     {"mode", [](Argument) { return std::to_string(static_cast<int>(getMatch().getMode())); }},
     {"level", [](Argument) { return getMatch().getMapName(); }},
     {"seat", [](Argument) { return std::to_string(getMatch().getMyPlayer()->getObjectId()); }},
@@ -94,12 +94,29 @@ protected:
         return "";
     }
 
+    void checkLog() {
+        for (const std::string& line : log.takeErrors()) {
+            EXPECT_TRUE(std::ranges::any_of(excuses_, [&](Argument excuse) {
+                return line.find(excuse) != std::string::npos;
+            })) << line;
+        }
+    }
+
 private:
     void launchIn(Argument dataFolder) {
         files().setWritablePath(dataFolder);
         files().addResourceRoot(dataFolder);
         launch();
         SocialManager::getInstance()->initialize();
+        waitForServerOnlyAtPumps();
+    }
+
+    void climbToResult() {
+        const auto climb = [this] {
+            person_.climb();
+            return getPlace() == Place::Result;
+        };
+        EXPECT_TRUE(playUntil(climb, 200)) << getPlace();
     }
 
     void closeDialog() {
@@ -118,6 +135,8 @@ private:
     }
 
     Person person_;
+    /// Parts of the error lines that the test has reason to expect.
+    std::vector<std::string> excuses_;
     const std::map<std::string, std::function<void(Argument)>> deeds_{
         {"connectTo",
          [](Argument port) {
@@ -125,8 +144,13 @@ private:
          }},
         {"seed", [](Argument seed) { randomEngine().seed(std::stoi(seed)); }},
         {"launchIn", [this](Argument dataFolder) { launchIn(dataFolder); }},
+        {"excuse", [this](Argument text) { excuses_.push_back(text); }},
         {"logInAs", [](Argument name) { DataManager::getInstance().setLoginName(name); }},
         {"play", [](Argument seconds) { playSeconds(std::stof(seconds)); }},
+        {"playToNextPump", [](Argument) { playToNextPump(); }},
+        {"await",
+         [](Argument name) { EXPECT_TRUE(playUntil([&] { return findNode(name); }, 30)); }},
+        {"climbToResult", [this](Argument) { climbToResult(); }},
         {"goHome", [this](Argument) { EXPECT_TRUE(person_.goHome()) << getPlace(); }},
         {"press", [this](Argument name) { EXPECT_TRUE(person_.press(name)) << getPlace(); }},
         {"startSearch", [this](Argument) { EXPECT_TRUE(person_.startSearch()) << getPlace(); }},
@@ -143,7 +167,7 @@ TEST_F(DrivenGame, CarriesOutItsOrders) {
         const std::size_t space = order->find(' ');
         const std::string name = order->substr(0, space);
         const std::string answer = carryOut(name, order->substr(space + 1));
-        EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
+        checkLog();
         if (HasFailure()) {
             return;
         }

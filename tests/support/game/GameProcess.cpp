@@ -51,7 +51,7 @@ void GameProcess::kill() {
 
 bool playInTurn(const std::vector<GameProcess*>& games, const std::function<bool()>& condition,
                 float gameSeconds) {
-    constexpr float TurnSeconds = 0.1f;
+    constexpr float TurnSeconds = 0.25f;
     for (float played = 0; !condition(); played += TurnSeconds) {
         if (played >= gameSeconds) {
             return false;

@@ -45,7 +45,7 @@ private:
     bool ended_ = false;
 };
 
-/// Lets the games play in turn, a tenth of a second each, until the condition holds.
+/// Lets the games play in turn, a quarter of a second each, until the condition holds.
 [[nodiscard]] bool playInTurn(const std::vector<GameProcess*>& games,
                               const std::function<bool()>& condition, float gameSeconds = 15);
 

@@ -1,12 +1,28 @@
 #include "support/game/GameTest.h"
 
 #include "common/DataManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/PlayScreen.h"
+#include "smartfox/SFBridge.h"
 
 namespace test {
 
 using namespace engine;
+
+namespace {
+
+bool waitsOnlyAtPumps = false;
+int pumpCount = 0;
+
+void waitForSendTask() {
+    if (const auto* match = vorlisk::PlayScreen::getCurrentInstance()) {
+        match->waitForSendTask();
+    }
+}
+
+} // namespace
 
 void LaunchTest::launch() {
     app.emplace();
@@ -38,19 +54,44 @@ void playSeconds(float seconds) {
 }
 
 bool playUntil(const std::function<bool()>& condition, float gameSeconds) {
-    return stepUntil(
+    const bool held = stepUntil(
         [&] {
-            if (const auto* match = vorlisk::PlayScreen::getCurrentInstance()) {
-                match->waitForSendTask();
+            waitForSendTask();
+            if (!waitsOnlyAtPumps) {
+                flushBridge();
             }
-            flushBridge();
             return condition();
         },
         gameSeconds);
+    if (waitsOnlyAtPumps) {
+        flushBridge();
+    }
+    return held;
+}
+
+void waitForServerOnlyAtPumps() {
+    constexpr const char* BridgePumpKey = "__update";
+    sf::Bridge* bridge = &sf::Bridge::getInstance();
+    ASSERT_TRUE(scheduler().isScheduled(bridge, BridgePumpKey));
+    scheduler().unschedule(bridge, BridgePumpKey);
+    scheduler().schedule(bridge, BridgePumpKey, sf::Bridge::PumpSeconds, [](float) {
+        waitForSendTask();
+        pumpBridge();
+        ++pumpCount;
+    });
+    waitsOnlyAtPumps = true;
+}
+
+void playToNextPump() {
+    EXPECT_TRUE(playUntil([before = pumpCount] { return pumpCount > before; }));
 }
 
 std::string textOf(std::string_view name) {
-    const auto* text = dynamic_cast<Text*>(findNode(name));
+    const Node* node = findNode(name);
+    if (const auto* button = dynamic_cast<const Button*>(node)) {
+        return button->getTitleText();
+    }
+    const auto* text = dynamic_cast<const Text*>(node);
     return text ? text->getString() : "<no text " + std::string(name) + ">";
 }
 

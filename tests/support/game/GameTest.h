@@ -48,7 +48,13 @@ protected:
 void playSeconds(float seconds);
 [[nodiscard]] bool playUntil(const std::function<bool()>& condition, float gameSeconds = 10);
 
-/// The string of the visible text of that name, or "<no text NAME>".
+/// From now on those two wait for the server only before a pump and before they return. The game
+/// can't tell, and runs several times as fast; a condition must then look at nothing but the game.
+void waitForServerOnlyAtPumps();
+/// After that: plays until the bridge has next delivered what the server said.
+void playToNextPump();
+
+/// What the visible text or button of that name says, or "<no text NAME>".
 std::string textOf(std::string_view name);
 
 } // namespace test

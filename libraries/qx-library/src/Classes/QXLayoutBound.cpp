@@ -34,6 +34,12 @@ bool LayoutBound::onAssignMember(engine::Object* target, std::string_view name,
     return is(target) && bindMember({name, node});
 }
 
+std::vector<std::string> LayoutBound::findUnboundMembers() {
+    std::vector<std::string> unbound;
+    bindMember(MemberBinding(unbound));
+    return unbound;
+}
+
 engine::MenuSelector LayoutBound::onResolveSelector(engine::Object* target, std::string_view name) {
     if (is(target) && bindHandler({name, *target})) {
         return static_cast<engine::MenuSelector>(&detail::DummyRef::dummyFunction);

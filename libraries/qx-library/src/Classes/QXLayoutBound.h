@@ -4,19 +4,27 @@
 #include "engine/core/Assert.h"
 #include "engine/layout/LayoutHooks.h"
 
+#include <string>
+#include <vector>
+
 namespace qx {
 
 /// A node that a layout file names, looking for its field.
 class MemberBinding {
 public:
     MemberBinding(std::string_view name, engine::Node* node) : name_(name), node_(node) {}
+    /// Binds nothing, and notes the name of every field that it finds null.
+    explicit MemberBinding(std::vector<std::string>& unbound) : unbound_(&unbound) {}
 
     /// Stores the node if it has this name, trailing underscores aside. A node of another type
     /// leaves the field null, and fails a check at the caller's line.
     template <class T>
     bool to(std::string_view name, T*& field,
             engine::SourcePlace place = engine::SourcePlace::here()) const {
-        if (!isNamed(name)) {
+        if (unbound_ && !field) {
+            unbound_->emplace_back(name);
+        }
+        if (unbound_ || !isNamed(name)) {
             return false;
         }
         field = dynamic_cast<T*>(node_);
@@ -28,7 +36,8 @@ private:
     bool isNamed(std::string_view name) const;
 
     std::string_view name_;
-    engine::Node* node_;
+    engine::Node* node_ = nullptr;
+    std::vector<std::string>* unbound_ = nullptr;
 };
 
 /// A handler that a layout file names for a widget, looking for its member function.
@@ -75,6 +84,9 @@ public:
     bool onAssignMember(engine::Object* target, std::string_view name, engine::Node* node) final;
     engine::MenuSelector onResolveSelector(engine::Object* target, std::string_view name) final;
     void onNodeLoaded() override {}
+
+    /// The members that the class asks for and its layout has not named.
+    std::vector<std::string> findUnboundMembers();
 
 protected:
     using MemberBinding = qx::MemberBinding;
