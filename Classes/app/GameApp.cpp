@@ -16,6 +16,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/layout/LayoutFile.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "match/PlayScreen.h"
@@ -40,17 +41,18 @@ constexpr std::array TextureKey{settings::TextureKey0, settings::TextureKey1, se
                                 settings::TextureKey3};
 
 /// They start listening to the server before any screen does, and so hear each reply first.
-bool initializeManagers() {
-    try {
-        AchievementManager::getInstance().initialize();
-        ChestManager::getInstance().initialize();
-        RankManager::getInstance().initialize();
-        CharacterManager::getInstance().initialize();
-        DataManager::getInstance().initialize();
-        return true;
-    } catch (const DefinitionError& error) {
-        engine::log::error("The game can't start. %s", error.what());
-        return false;
+void initializeManagers() {
+    AchievementManager::getInstance().initialize();
+    ChestManager::getInstance().initialize();
+    RankManager::getInstance().initialize();
+    CharacterManager::getInstance().initialize();
+    DataManager::getInstance().initialize();
+}
+
+/// No screen has a way on without its layout, so a damaged installation is better found now.
+void parseLayouts() {
+    for (const auto& layout : Definition::readAll("json/layouts.json", "layouts")) {
+        engine::LayoutFile::read(layout.getText("name"));
     }
 }
 
@@ -89,7 +91,11 @@ bool GameApp::onLaunch() {
     Preferences::getInstance().initialize();
     initializeLanguage();
     sf::Bridge::getInstance().initialize();
-    if (!initializeManagers()) {
+    try {
+        initializeManagers();
+        parseLayouts();
+    } catch (const std::runtime_error& error) {
+        engine::log::error("The game can't start. %s", error.what());
         return false;
     }
     registerServices();

@@ -1,5 +1,6 @@
 #include "common/Motions.h"
 #include "common/Pictures.h"
+#include "engine/layout/LayoutFile.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/dialogs/QuestionDialog.h"
@@ -134,6 +135,7 @@ TEST_F(Widgets, APopupReportsOnceItHasGone) {
 TEST_F(Widgets, AMemberOfTheWrongTypeIsReportedAndLeftOut) {
     folder.write("layouts/waiting_view.layout", "WaitingView\n    Node waitingSprite\n");
     folder.write("layouts/popup_dialog.layout", "PopupDialog\n    Node contentLabel\n");
+    LayoutFile::forgetAll();
     EXPECT_TRUE(WaitingView::openNode());
     showPopup("Text");
     EXPECT_THAT(log.takeErrors(),

@@ -34,6 +34,14 @@ TEST_F(StartUpTest, AMalformedDefinitionFileStopsTheLaunchWithItsName) {
     EXPECT_FALSE(stage().isScenePending());
 }
 
+TEST_F(StartUpTest, ADamagedLayoutStopsTheLaunchWithItsName) {
+    folder.write("layouts/battle_dialog.layout", "");
+    app.emplace();
+    EXPECT_FALSE(application().launch());
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(AllOf(HasSubstr("can't start"), HasSubstr("battle_dialog.layout"))));
+}
+
 TEST_F(StartUpTest, AProgramWithoutItsResourcesSaysWhatIsMissingAndFails) {
     const auto program = folder.getPath() / "bin/vorlisk";
     std::filesystem::create_directory(program.parent_path());
