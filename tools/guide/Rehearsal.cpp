@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace guide {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 using namespace vorlisk;
 
 constexpr TilePos Below{0, -1};
-/// Enough to crack a brick, break it and jump through the hole, twice over.
-constexpr int MostMoves = 6;
 /// Enough to fall from the top of a level to its bottom.
 constexpr int MostTicks = 1000;
 
@@ -70,9 +69,8 @@ void Rehearsal::findPlaces() {
     for (int row = 0; row < getRows(); ++row) {
         for (int column = 0; column < getColumns(); ++column) {
             const TilePos tile{column, row};
-            const bool hasFloor = map_->whatGidIs(tile + Below) != gid::Empty ||
-                                  std::ranges::count(lanes_, tile + Below) > 0;
-            if (hasFloor && map_->whatGidIs(tile) == gid::Empty) {
+            const bool isAboveLane = std::ranges::count(lanes_, tile + Below) > 0;
+            if ((hasFloor(tile) || isAboveLane) && map_->whatGidIs(tile) == gid::Empty) {
                 places_.push_back(tile);
             }
         }
@@ -81,7 +79,9 @@ void Rehearsal::findPlaces() {
 
 void Rehearsal::setConditions(Conditions conditions) {
     bot_->setSkills({.runSpeed = getSpeedSkill(conditions.speedLevel), .weaponFile = {}});
-    damage_ = conditions.damage;
+    if (std::exchange(damage_, conditions.damage) == conditions.damage) {
+        return;
+    }
     for (int row = 0; row < getRows(); ++row) {
         for (int column = 0; column < getColumns(); ++column) {
             map_->changeTileGid({column, row}, getGidAfterDamage({column, row}));
@@ -95,19 +95,26 @@ int Rehearsal::getGidAfterDamage(TilePos tile) const {
     return isHit && canBeBroken(*blueprint_, tile) ? gid::Empty : blueprint_->whatGidIs(tile);
 }
 
-Outcome Rehearsal::tryMove(TilePos place, mctsMove move, Arrival arrival) {
+bool Rehearsal::hasFloor(TilePos place) const {
+    return map_->whatGidIs(place + Below) != gid::Empty;
+}
+
+void Rehearsal::setGuidance(TilePos place, mctsMove move) {
     map_->getLayer("GoalPos")->setGidAt(place.x, getRows() - 1 - place.y, gidOf(move));
+}
+
+Outcome Rehearsal::play(TilePos start, Arrival arrival, const StopTest& stopsAt) {
     // A tile stands in for the platform, of which nobody can say where it will be.
-    const TilePos floor = place + Below;
+    const TilePos floor = start + Below;
     const bool isRiding = std::ranges::count(lanes_, floor) > 0;
     if (isRiding) {
         map_->changeTileGid(floor, gid::Unbreakable);
     }
 
-    bot_->placeAt(MyMap::rectFromTilePos(place).origin + engine::Vec2{arrival.offset, 0});
+    bot_->placeAt(MyMap::rectFromTilePos(start).origin + engine::Vec2{arrival.offset, 0});
     bot_->setVelocity({arrival.drift, 0});
     bot_->DoMove(mctsMove::Idle);
-    const Outcome outcome = playUntilElsewhere(place);
+    const Outcome outcome = followGuidance(stopsAt);
 
     if (isRiding) {
         map_->removeTileAt(floor);
@@ -116,8 +123,8 @@ Outcome Rehearsal::tryMove(TilePos place, mctsMove move, Arrival arrival) {
     return outcome;
 }
 
-Outcome Rehearsal::playUntilElsewhere(TilePos start) {
-    for (int ticks = 1, moves = 0; ticks <= MostTicks && moves <= MostMoves; ++ticks) {
+Outcome Rehearsal::followGuidance(const StopTest& stopsAt) {
+    for (int ticks = 1; ticks <= MostTicks; ++ticks) {
         bot_->onUpdate(engine::StepSeconds);
         if (bot_->getMyRect().contains(star_)) {
             return {.reachedStar = true, .place = {}, .ticks = ticks};
@@ -126,11 +133,10 @@ Outcome Rehearsal::playUntilElsewhere(TilePos start) {
             continue;
         }
         const TilePos tile = MyMap::tilePosFromLocation(bot_->getPosition());
-        const auto place = std::ranges::find(places_, tile);
-        if (tile != start && place != places_.end()) {
-            return {.place = place - places_.begin(), .ticks = ticks};
+        const std::size_t place = std::ranges::find(places_, tile) - places_.begin();
+        if (place < places_.size() && stopsAt(place)) {
+            return {.place = place, .ticks = ticks};
         }
-        ++moves;
     }
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include "match/world/Robot.h"
 
+#include <array>
+#include <functional>
 #include <optional>
 
 namespace guide {
@@ -24,17 +26,19 @@ struct Arrival {
     float drift = 0;
 };
 
-/// What came of a move. With neither the star nor a place, the bot never left its cell.
+/// How a run ended. With neither the star nor a place, it took too long.
 struct Outcome {
     bool reachedStar = false;
-    /// Where the bot next looks for guidance, as an index into the places.
+    /// Where it was stopped, as an index into the places.
     std::optional<std::size_t> place;
     int ticks = 0;
 };
 
-/// The game's own bot, alone on a level, trying single moves.
+/// The game's own bot, alone on a level.
 class Rehearsal {
 public:
+    using StopTest = std::function<bool(std::size_t place)>;
+
     /// Throws std::runtime_error unless the level loads and has a star and a "GoalPos" layer.
     explicit Rehearsal(const std::string& levelName);
 
@@ -44,14 +48,18 @@ public:
     const std::vector<TilePos>& getPlaces() const { return places_; }
 
     void setConditions(Conditions conditions);
-    /// Paints the move into the place's cell, and lets the bot follow it until it stands elsewhere.
-    Outcome tryMove(TilePos place, mctsMove move, Arrival arrival);
+    bool hasFloor(TilePos place) const;
+    void setGuidance(TilePos place, mctsMove move);
+
+    /// Lets the bot follow the guidance. Wherever it looks for more, `stopsAt` may end the run.
+    /// The bricks that it breaks are put back afterwards.
+    Outcome play(TilePos start, Arrival arrival, const StopTest& stopsAt);
 
 private:
     void findPlaces();
     void findPlatformLanes();
     int getGidAfterDamage(TilePos tile) const;
-    Outcome playUntilElsewhere(TilePos start);
+    Outcome followGuidance(const StopTest& stopsAt);
     void mendBricks();
 
     engine::Handle<vorlisk::MyMap> blueprint_;
@@ -62,6 +70,20 @@ private:
     std::vector<TilePos> lanes_;
     Damage damage_ = Damage::None;
 };
+
+/// The run-ups are left out: they end with the keys still held, which spoils the next move.
+inline constexpr std::array Moves{
+    mctsMove::Left,          mctsMove::Right,        mctsMove::Jump,         mctsMove::JumpLeft,
+    mctsMove::JumpRight,     mctsMove::LeapLeft,     mctsMove::LeapRight,    mctsMove::LongJumpLeft,
+    mctsMove::LongJumpRight, mctsMove::LongLeapLeft, mctsMove::LongLeapRight};
+
+inline constexpr std::array SpeedLevels{1, 2, 3, 4, 5};
+inline constexpr std::array Damages{Damage::None, Damage::OddColumns, Damage::EvenColumns,
+                                    Damage::All};
+
+/// In mirrored pairs, so that neither side of a level gets the better guidance.
+inline constexpr std::array<Arrival, 8> Arrivals{
+    {{0.5f, 0}, {19.5f, 0}, {7, 0}, {13, 0}, {4, 1.5f}, {16, -1.5f}, {11, 1.5f}, {9, -1.5f}}};
 
 /// The gid that makes the bot play the move.
 constexpr int gidOf(mctsMove move) {

@@ -2,22 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace guide {
 namespace {
 
-/// The run-ups are left out: they end with the keys still held, which spoils the next move.
-constexpr std::array Moves{mctsMove::Left,         mctsMove::Right,        mctsMove::Jump,
-                           mctsMove::JumpLeft,     mctsMove::JumpRight,    mctsMove::LeapLeft,
-                           mctsMove::LeapRight,    mctsMove::LongJumpLeft, mctsMove::LongJumpRight,
-                           mctsMove::LongLeapLeft, mctsMove::LongLeapRight};
-
-constexpr std::array SpeedLevels{1, 2, 3, 4, 5};
-constexpr std::array Damages{Damage::None, Damage::OddColumns, Damage::EvenColumns, Damage::All};
-
-/// In mirrored pairs, so that neither side of a level gets the better guidance.
-constexpr std::array<Arrival, 8> Arrivals{
-    {{0.5f, 0}, {19.5f, 0}, {7, 0}, {13, 0}, {4, 1.5f}, {16, -1.5f}, {11, 1.5f}, {9, -1.5f}}};
+/// Enough to crack a brick, break it and jump through the hole, twice over.
+constexpr int MostMovesInOneCell = 6;
 
 /// The ticks to the star from where it can't be reached.
 constexpr double Never = 60'000;
@@ -49,14 +40,27 @@ struct Survey {
     }
 };
 
+/// Follows one cell's guidance until the bot stands elsewhere.
+Outcome leave(Rehearsal& rehearsal, TilePos start, Arrival arrival) {
+    const auto isElsewhere = [&](std::size_t place) {
+        return rehearsal.getPlaces()[place] != start;
+    };
+    int moves = 0;
+    const Outcome outcome = rehearsal.play(start, arrival, [&](std::size_t place) {
+        return isElsewhere(place) || ++moves > MostMovesInOneCell;
+    });
+    return outcome.place && !isElsewhere(*outcome.place) ? Outcome{} : outcome;
+}
+
 Survey survey(Rehearsal& rehearsal, Conditions conditions) {
     rehearsal.setConditions(conditions);
     Survey result;
     for (const TilePos place : rehearsal.getPlaces()) {
         auto& attempts = result.attempts.emplace_back();
         for (std::size_t move = 0; move < Moves.size(); ++move) {
+            rehearsal.setGuidance(place, Moves[move]);
             std::ranges::transform(Arrivals, attempts[move].begin(), [&](Arrival arrival) {
-                return rehearsal.tryMove(place, Moves[move], arrival);
+                return leave(rehearsal, place, arrival);
             });
         }
         result.ticksToStar.push_back(Never);

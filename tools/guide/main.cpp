@@ -1,5 +1,6 @@
 // Rewrites the "GoalPos" layer of level files: see docs/levels.md.
 
+#include "Loops.h"
 #include "QXDataHandler.h"
 #include "Route.h"
 #include "app/Resources.h"
@@ -77,7 +78,8 @@ bool guideLevel(const std::filesystem::path& file) {
     }
     files().addResourceRoot(file.parent_path().parent_path());
     Rehearsal rehearsal(file.stem());
-    const std::vector<Signpost> route = findRoute(rehearsal);
+    std::vector<Signpost> route = findRoute(rehearsal);
+    breakLoops(rehearsal, route);
 
     reportDeadEnds(file.filename(), route, rehearsal.getRows());
     return replaceGuidance(file, toLayerData(route, rehearsal.getColumns(), rehearsal.getRows())) &&

@@ -105,7 +105,7 @@ def riveted(theme):
 THEMES = {
     "rock": Theme(boulders, light(PARCHMENT), CRIMSON, mix(SLATE, STEEL, 0.45)),
     "building": Theme(brickwork, light(SAND, 0.6), BLUE, mix(NAVY, STEEL, 0.45)),
-    "jungle": Theme(turf, mix(GOLD, PARCHMENT, 0.55), FOREST, mix(SLATE, TEAL, 0.25)),
+    "jungle": Theme(turf, mix(GOLD, PARCHMENT, 0.55), FOREST, mix(BROWN, SLATE, 0.3)),
     "lava": Theme(embers, mix(ORANGE, GOLD, 0.55), SLATE, mix(SLATE, INK, 0.25)),
     "cave": Theme(amethyst, mix(ICE, TEAL, 0.3), PURPLE, mix(NAVY, SLATE, 0.55)),
 }

@@ -48,9 +48,9 @@ def bamboo():
 
 
 def burner():
-    flame = path("M6.5 12Q6 16 10 19.4Q14 16 13.5 12Z")
-    return [outlined(flame, gradient(YELLOW, ORANGE), 0.6, RED),
-            fill(flame.moved(5, 6, scale=0.5), CREAM),
+    # A round glow: a pointed flame would hide the spikes that grow from these platforms.
+    return [outlined(circle(10, 12.4, 3.6), gradient(YELLOW, ORANGE), 0.6, RED),
+            fill(circle(10, 12.4, 1.8), CREAM),
             outlined(polygon((3.5, 8), (16.5, 8), (14.5, 12.4), (5.5, 12.4)), SLATE, THIN),
             deck(SILVER, outlined(rect(5, 3.4, 10, 2, 1), ORANGE, 0.5, dark(STEEL)))]
 
