@@ -120,11 +120,22 @@ TEST_P(EachLevelTest, IsTheSameForBothPlayers) {
     }
 }
 
+TEST_P(EachLevelTest, StartsItsPlatformsInTheOpen) {
+    const MyMap* map = MyMap::create(GetParam());
+    for (const LevelObject& platform : objectsOf(*map, "PlatHor")) {
+        const Rect rect = platform.getRect();
+        for (float x = rect.left() + 1; x < rect.right(); x += MyMap::TileSize) {
+            const TilePos tile = MyMap::tilePosFromLocation({x, rect.center().y});
+            EXPECT_EQ(map->whatTileNoBorderIs(tile), gid::Empty) << "row " << tile.y;
+        }
+    }
+}
+
 TEST_P(EachLevelTest, IsPicturedInPlay) {
     beginBotMatch(GetParam());
     const float summit = objectsOf(*screen().getMap(), "Star").at(0).getRect().bottom();
     rival().setOther(nullptr);
-    for (const auto& [part, share] : {std::pair("foot", 0.05f), {"middle", 0.5f}, {"top", 0.92f}}) {
+    for (const auto& [part, share] : {std::pair("foot", 0.05f), {"middle", 0.5f}, {"top", 0.97f}}) {
         while (rival().getPosition().y < summit * share) {
             ASSERT_EQ(rival().getState(), ObjectState::Active);
             // The camera follows the local player, who is kept a ledge or so behind the bot.

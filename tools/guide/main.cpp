@@ -5,6 +5,7 @@
 #include "Route.h"
 #include "app/Resources.h"
 #include "common/CharacterManager.h"
+#include "common/GameData.h"
 #include "engine/io/Files.h"
 #include "engine/render/HeadlessView.h"
 #include "engine/scene/Stage.h"
@@ -24,6 +25,17 @@ namespace {
 
 using engine::files;
 
+/// The bot reads the game's data, which saves itself as it loads: keeps that out of anybody's way.
+void loadDefaultGameData() {
+    std::string folder = std::filesystem::temp_directory_path() / "vorlisk-guide-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        throw std::runtime_error("can't make a temporary folder");
+    }
+    files().setWritablePath(folder);
+    vorlisk::Singleton<vorlisk::GameData>::get();
+    std::filesystem::remove_all(folder);
+}
+
 void startEngine() {
     // There is no preference file: every switch, which here means the sound's, reads as off.
     static qx::DataHandler preferences(0);
@@ -34,6 +46,7 @@ void startEngine() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::stage().setView(std::make_unique<engine::HeadlessView>(engine::Size{320, 480}));
     vorlisk::chooseResources();
+    loadDefaultGameData();
     // It never connects, but the roster listens to it.
     sf::Bridge::getInstance().initialize();
     vorlisk::CharacterManager::getInstance().initialize();
