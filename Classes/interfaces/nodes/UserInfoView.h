@@ -20,6 +20,7 @@ public:
 
     void updateUserInfo();
     UserInfoView* setLevel(int level);
+    /// The text has three lines, which a layout may run together into one.
     UserInfoView* setExp(int exp, int maxExp);
 
 private:

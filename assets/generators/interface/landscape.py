@@ -68,8 +68,8 @@ def meadow(y):
     """Mountains, woods and a flowery field, whose horizon is at y."""
     rock, haze = mix(BLUE, STEEL, 0.55), mix(ICE, CREAM, 0.5)
     leaves, hedge = mix(FOREST, GREEN, 0.4), mix(GREEN, FOREST, 0.45)
-    flowers = ((22, 92, WHITE), (58, 112, PINK), (118, 98, WHITE), (214, 114, WHITE),
-               (292, 96, PINK))
+    flowers = ((18, 100, WHITE), (44, 114, PINK), (66, 99, WHITE), (250, 116, WHITE),
+               (292, 100, PINK))
     return [mountain(165, y - 80, 110, mix(rock, haze, 0.35), haze, WHITE),
             mountain(48, y - 120, 150, rock, haze, WHITE),
             mountain(274, y - 140, 170, rock, haze, WHITE),

@@ -31,9 +31,9 @@ def _card(color, ink):
     return Drawing(36, 36, toon(rect(1.5, 1.5, 33, 33, 9), color, depth=2.5, ink=ink))
 
 
-def _smoked(size, radius):
+def _smoked(size, radius, color, opacity):
     glass = rect(1, 1, size - 2, size - 2, radius)
-    return Drawing(size, size, fill(glass, INK, 0.62), stroke(glass, CREAM, 1.2, 0.35))
+    return Drawing(size, size, fill(glass, color, opacity), stroke(glass, CREAM, 1.2, 0.35))
 
 
 def ribbon(width, color):
@@ -41,7 +41,7 @@ def ribbon(width, color):
     half = width / 2
     tail = polygon((-half, -8), (28 - half, -8), (28 - half, 23), (-half, 23), (8 - half, 7.5))
     fold = polygon((16 - half, 16), (28 - half, 16), (28 - half, 23))
-    hem = rect(-half, -12.5, width, 1.2) + rect(-half, 10, width, 1.2)
+    hem = rect(-half, -14.8, width, 1) + rect(-half, 12.2, width, 1)
     return [toon(tail.mirrored(), dark(color, 0.2), outline=1.75),
             outlined(fold.mirrored(), dark(color, 0.6), 1),
             toon(rect(16 - half, -17, width - 32, 34, 4), color, fill(hem, GOLD, 0.85), depth=2.5,
@@ -50,6 +50,11 @@ def ribbon(width, color):
 
 def _tab(color):
     return Drawing(120, 36, toon(rect(2, 2, 116, 50, 12), color, depth=3, outline=1.75))
+
+
+def _tab_cover():
+    """Carries the open tab on across the panel's frame."""
+    return Drawing(120, 14, outlined(rect(2, -12, 116, 23, 5), ORANGE, 1.75))
 
 
 def _bar_fill(color):
@@ -101,13 +106,16 @@ def _build_kit(out):
 
     stretchable("panel", _panel(), 26, 26, 26, 30)
     stretchable("panel_inset", _well(PARCHMENT, SAND), 12)
-    stretchable("panel_dark", _smoked(36, 12), 14)
-    stretchable("pill_dark", _smoked(22, 10), 10)
+    stretchable("panel_dark", _smoked(36, 12, INK, 0.8), 14)
+    stretchable("pill_dark", _smoked(22, 10, mix(INK, BROWN, 0.5), 1), 10)
     stretchable("row", _card(light(CREAM, 0.6), BROWN), 13)
     stretchable("row_highlight", _card(YELLOW, BROWN), 13)
     stretchable("card", _card(CREAM, INK), 13)
     stretchable("header", Drawing(24, 40, toon(rect(-9, -9, 42, 44), WOOD, depth=4, outline=2),
                                   fill(rect(0, 37, 24, 3), INK, 0.25)), 4, 4, 4, 12)
+    stretchable("footer", Drawing(24, 40, fill(rect(0, 0, 24, 3), INK, 0.25),
+                                  outlined(rect(-9, 5, 42, 44), WOOD, 2),
+                                  fill(rect(0, 5, 24, 2), light(WOOD, 0.25))), 4, 12, 4, 4)
     for name, color in (("red", SCARLET), ("blue", BLUE), ("purple", PURPLE)):
         stretchable(f"ribbon_{name}", Drawing.centred(100, 50, ribbon(96, color)), 36, 20)
     stretchable("progress_track", Drawing(24, 16, outlined(rect(1.5, 1.5, 21, 13, 5),
@@ -130,6 +138,7 @@ def build(out):
     _build_kit(out)
     for name, color in (("leaderboard_tab", ORANGE), ("leaderboard_tab_anim", dark(TAN, 0.3))):
         out.frame(LEADERBOARD, f"{name}.png", _tab(color), (16, 16, 16, 4))
+    out.frame(LEADERBOARD, "leaderboard_tab_cover.png", _tab_cover(), trim=False)
 
     for word, color in (("vip", PURPLE), ("new", RED), ("free", GREEN)):
         out.frame(SELECTION, f"badge_{word}.png", _tag(word.upper(), color))

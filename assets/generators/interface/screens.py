@@ -61,8 +61,8 @@ def _loading():
 
 def _home():
     return Drawing(WIDTH, HEIGHT, sky(*DAYLIGHT),
-                   group(rays(300, 14, WHITE, 0.5), x=160, y=300), cloud(36, 150, 0.9),
-                   cloud(290, 110, 0.75), cloud(280, 262, 0.6), cloud(150, 40, 0.6), meadow(420),
+                   group(rays(300, 14, WHITE, 0.5), x=160, y=300), cloud(30, 222, 0.9),
+                   cloud(292, 146, 0.7), cloud(282, 272, 0.6), cloud(44, 142, 0.5), meadow(420),
                    pennant(14, 300, BLUE), ledge(16, 300, 4, 3, 1, scale=0.85),
                    pennant(292, 340), ledge(306, 340, 4, 3, 2, scale=0.85))
 

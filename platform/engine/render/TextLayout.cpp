@@ -76,7 +76,9 @@ TextLayout fit(std::string_view text, const Font& font, const TextFormat& format
     TextLayout layout;
     layout.fontSize = format.font.size;
     if (format.overflow == Overflow::Shrink) {
-        layout.lines = breakLines(text, font, Unlimited);
+        std::string line(text);
+        std::ranges::replace(line, '\n', ' ');
+        layout.lines = breakLines(line, font, Unlimited);
         const Size extent = extentOf(layout.lines, font);
         layout.fontSize =
             std::min({layout.fontSize, room.width / extent.width, room.height / extent.height});

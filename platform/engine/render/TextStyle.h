@@ -22,7 +22,7 @@ enum class VerticalAlignment { Top, Center, Bottom };
 enum class Overflow {
     /// Lines break at the width, and may run over the height.
     Wrap,
-    /// Lines break only where the text says so, and the letters shrink until it fits.
+    /// It stays on one line, with blanks for its line breaks, and shrinks until it fits.
     Shrink,
     /// Lines break at the width, and the letters shrink until it fits the height too.
     WrapAndShrink

@@ -82,6 +82,10 @@ TEST_F(LabelTest, ShrinksIntoItsBoxOnlyWhenItMust) {
     }
     label->setString("Go");
     EXPECT_EQ(label->getLayout().fontSize, 20);
+
+    label->setOverflow(Overflow::Shrink);
+    label->setString("One\nline");
+    EXPECT_THAT(linesOf(label), ElementsAre("One line"));
 }
 
 TEST_F(LabelTest, AlignsInItsBox) {
