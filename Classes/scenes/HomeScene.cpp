@@ -14,6 +14,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "interfaces/dialogs/CongratulationDialog.h"
 #include "interfaces/dialogs/LeaderboardDialog.h"
+#include "interfaces/dialogs/OpenChestDialog.h"
 #include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/dialogs/RankingDialog.h"
 #include "interfaces/dialogs/SettingDialog.h"
@@ -64,7 +65,7 @@ void grantItemsOf(IChestView* view, const std::string& chestName) {
 
 /// Spares the opening of a chest the time that its pictures take to load.
 void preloadChestPictures() {
-    if (auto* sparkles = engine::ParticleSystem::create("particle/panacea_effect.plist")) {
+    if (auto* sparkles = engine::ParticleSystem::create(OpenChestDialog::SparklesFile)) {
         sparkles->reset();
     }
     for (const char* sheet : ChestSheets) {

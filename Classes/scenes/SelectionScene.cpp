@@ -61,7 +61,7 @@ bool SelectionScene::bindMember(const MemberBinding& binding) {
            binding.to("openWinnerChestButton", openWinnerChestButton_) ||
            binding.to("openLuxuryChestButton", openLuxuryChestButton_) ||
            binding.to("characterView", characterView_) || binding.to("nameLabel", nameLabel_) ||
-           binding.to("bt_close", closeButton_) || binding.to("bt_tutorial", tutorialButton_);
+           binding.to("bt_close", bt_close) || binding.to("bt_tutorial", bt_tutorial);
 }
 
 bool SelectionScene::bindHandler(const HandlerBinding& binding) {
@@ -78,7 +78,7 @@ bool SelectionScene::bindHandler(const HandlerBinding& binding) {
 
 void SelectionScene::onNodeLoaded() {
     initializePageView();
-    tutorialButton_->setVisible(false);
+    bt_tutorial->setVisible(false);
 }
 
 // The pages

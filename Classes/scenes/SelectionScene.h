@@ -69,8 +69,8 @@ private:
     engine::Button* openLuxuryChestButton_ = nullptr;
     SelectionCharacterView* characterView_ = nullptr;
     engine::Text* nameLabel_ = nullptr;
-    engine::Button* closeButton_ = nullptr;
-    engine::Button* tutorialButton_ = nullptr;
+    engine::Button* bt_close = nullptr;
+    engine::Button* bt_tutorial = nullptr;
 };
 
 } // namespace vorlisk

@@ -40,7 +40,7 @@ protected:
     }
 
     static void shoot(const std::string& name) {
-        saveScreenshot("match-" + name + (GetParam() ? "-tall" : ""));
+        saveScreenshot("match_" + name + (GetParam() ? "_tall" : ""));
     }
 };
 
@@ -68,7 +68,7 @@ TEST_P(MatchLooksTest, EveryStageOfAMatchIsDrawn) {
         releaseKey(Key::Right);
         receive(sf::EndRoundRequest().setRound(round).setPlayerWin(winner));
         playSeconds(2.6f);
-        shoot(format("result-%d", round++));
+        shoot(format("result_%d", round++));
         closeResult();
     }
 }

@@ -335,7 +335,7 @@ TEST_F(RoundsTest, APlayerCanLeaveAnOpponentWhoNeverGetsReady) {
     playSeconds(10);
     EXPECT_FALSE(findNode("leaveButton"));
     playSeconds(7);
-    saveScreenshot("match-waiting");
+    saveScreenshot("match_waiting");
     tap("leaveButton");
     EXPECT_TRUE(reaches<HomeScene>());
     EXPECT_THAT(opponent->take(wire::type::UserExit), SizeIs(1));

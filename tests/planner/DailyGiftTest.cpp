@@ -50,7 +50,7 @@ TEST_F(DailyGiftTest, TodaysBoxIsTappedStruckAndOpenedOnce) {
     place({160, 200}, GiftType::Corey, 1, false);
     place({230, 200}, GiftType::Corey, 1);
     playSeconds(0.5f);
-    saveScreenshot("daily-gift");
+    saveScreenshot("daily_gift");
 
     tap(gift);
     EXPECT_TRUE(screen().isRunningToGift());

@@ -1,4 +1,4 @@
-#include "screens/DialogTest.h"
+#include "screens/ScreenTest.h"
 
 #include "common/CharacterManager.h"
 #include "common/ChestManager.h"
@@ -22,7 +22,7 @@ using namespace testing;
 using namespace vorlisk;
 using namespace std::chrono_literals;
 
-class ChestsTest : public DialogTest {
+class ChestsTest : public ScreenTest {
 protected:
     static constexpr float LongestShow = 20;
 

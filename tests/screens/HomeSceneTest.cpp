@@ -1,27 +1,25 @@
-#include "SceneTest.h"
+#include "screens/ScreenTest.h"
+
 #include "Settings.h"
+#include "common/DataManager.h"
+#include "common/Texts.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "interfaces/dialogs/CongratulationDialog.h"
 #include "interfaces/dialogs/LeaderboardDialog.h"
 #include "interfaces/dialogs/RankingDialog.h"
 #include "interfaces/dialogs/SettingDialog.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SelectionScene.h"
 
 namespace test {
+namespace {
 
 using namespace engine;
 using namespace testing;
 using namespace vorlisk;
 
-class HomeSceneTest : public SceneTest {
-protected:
-    template <class Dialog>
-    [[nodiscard]] static bool shows() {
-        return playUntil([] { return findNode<Dialog>() && findNode<Dialog>()->isActive(); });
-    }
-
-    AnalyticsCapture analytics;
-};
+using HomeSceneTest = ScreenTest;
 
 TEST_F(HomeSceneTest, TheHeaderFollowsTheProfile) {
     const std::string picture = strbase64Encode(*files().read("play_cloud.png"));
@@ -46,8 +44,7 @@ TEST_F(HomeSceneTest, TheHeaderFollowsTheProfile) {
         pumpBridge();
     };
     refreshWith(picture);
-    EXPECT_EQ(static_cast<Text*>(findNode("medalView")->getChildByName("amountLabel"))->getString(),
-              "1234");
+    EXPECT_THAT(textsIn(findNode("medalView")), ElementsAre("1234"));
     EXPECT_THAT(frame->getChildren(), SizeIs(1));
     refreshWith("");
     EXPECT_THAT(frame->getChildren(), IsEmpty());
@@ -83,11 +80,10 @@ TEST_F(HomeSceneTest, TheOtherButtonsOpenWhatTheyShow) {
     EXPECT_THAT(analytics.take(), ElementsAre("Home screen", "More Game", "Home screen"));
 
     tap("onSettingButtonPressed");
-    ASSERT_TRUE(shows<SettingDialog>());
-    findNode<SettingDialog>()->hide();
-    playSeconds(1);
+    ASSERT_TRUE(awaitDialog<SettingDialog>());
+    press("closeButton");
     tap("onAchievementButtonPressed");
-    EXPECT_TRUE(shows<LeaderboardDialog>());
+    EXPECT_TRUE(awaitDialog<LeaderboardDialog>());
 }
 
 TEST_F(HomeSceneTest, GoldFromAChestIsCelebratedOnceTheServerHasIt) {
@@ -99,7 +95,7 @@ TEST_F(HomeSceneTest, GoldFromAChestIsCelebratedOnceTheServerHasIt) {
         return findNode<CongratulationDialog>() != nullptr;
     };
     ASSERT_TRUE(playUntil(tapUntilCelebrated, 20));
-    const int gold = server->getPlayer(playerName).money;
+    const int gold = getRecord().money;
     EXPECT_GT(gold, 0);
     EXPECT_EQ(textOf("moneyLabel"), intToString(gold));
     EXPECT_THAT(analytics.take(),
@@ -112,8 +108,8 @@ TEST_F(HomeSceneTest, ARankingMatchTakesALoginAndAPvpMatch) {
     HomeScene* home = findNode<HomeScene>();
     home->play(GameMode::Ranking);
     EXPECT_EQ(confirmPopup(), translate("you_must_login_play", {translate("ranking_match")}));
-    ASSERT_TRUE(shows<SettingDialog>());
-    findNode<SettingDialog>()->hide();
+    ASSERT_TRUE(awaitDialog<SettingDialog>());
+    press("closeButton");
 
     // The server names nobody but guests, so the device alone takes another name.
     DataManager& profile = DataManager::getInstance();
@@ -130,7 +126,9 @@ TEST_F(HomeSceneTest, ARankingMatchTakesALoginAndAPvpMatch) {
     pumpBridge();
     profile.setLoginName("alice");
     home->play(GameMode::Ranking);
-    EXPECT_TRUE(shows<RankingDialog>());
+    ASSERT_TRUE(awaitDialog<RankingDialog>());
+    EXPECT_EQ(textOf("rankTitleLabel"), "Bronze III");
 }
 
+} // namespace
 } // namespace test

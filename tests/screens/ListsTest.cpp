@@ -1,4 +1,4 @@
-#include "screens/DialogTest.h"
+#include "screens/ScreenTest.h"
 
 #include "common/RankManager.h"
 #include "interfaces/dialogs/LeaderboardDialog.h"
@@ -17,7 +17,7 @@ namespace {
 using namespace testing;
 using namespace vorlisk;
 
-class ListsTest : public DialogTest {
+class ListsTest : public ScreenTest {
 protected:
     static sf::Params makeReply(wire::Object values) {
         return boost::make_shared<Sfs2X::Entities::Data::SFSObject>(std::move(values));
@@ -149,9 +149,9 @@ TEST_F(ListsTest, AnAchievementsBarStaysInItsTrackAndOnlyAFullOneCanBeClaimed) {
 
 TEST_F(ListsTest, TheHistoryListsMatchesNewestFirstAndBearsMalformedReplies) {
     logIn();
-    server.getRecords().addMatch(playerName, {addRival("Ann", 0), 1150, 1, 20240101});
-    server.getRecords().addMatch(playerName, {addRival("Bob", 0), 499, 0, 20240102});
-    server.getRecords().addMatch(playerName, {addRival("Cat", 0), 3300, 2, 20240103});
+    server->getRecords().addMatch(playerName, {addRival("Ann", 0), 1150, 1, 20240101});
+    server->getRecords().addMatch(playerName, {addRival("Bob", 0), 499, 0, 20240102});
+    server->getRecords().addMatch(playerName, {addRival("Cat", 0), 3300, 2, 20240103});
     auto* dialog = showDialog(MatchHistoryDialog::openNode()->refreshHistory());
     pumpBridge();
     EXPECT_THAT(rowsOf("listView"), ElementsAre(Strings{"Cat", "Master I", "You Draw", "3300"},
@@ -197,7 +197,7 @@ TEST_F(ListsTest, TheRankingDialogShowsARankBetweenTheNeighboursThatItHas) {
 
 TEST_F(ListsTest, TheRankingDialogLeadsToBothListsAndToTheSelection) {
     visitHome();
-    server.getRecords().addMatch(playerName, {addRival("Ann", 0), 1150, 1, 20240101});
+    server->getRecords().addMatch(playerName, {addRival("Ann", 0), 1150, 1, 20240101});
     showDialog(RankingDialog::openNode()->setRank(RankManager::getInstance().getRankOrLowest(0)));
 
     press("historyButton");
@@ -209,7 +209,8 @@ TEST_F(ListsTest, TheRankingDialogLeadsToBothListsAndToTheSelection) {
     tapOutside();
 
     press("playButton");
-    EXPECT_TRUE(playUntil([] { return findNode<SelectionScene>(); }));
+    ASSERT_TRUE(reaches<SelectionScene>());
+    EXPECT_EQ(findNode<SelectionScene>()->getMode(), GameMode::Ranking);
     EXPECT_EQ(findNode<BaseDialog>(), nullptr);
 }
 

@@ -1,15 +1,24 @@
-#include "SceneTest.h"
+#include "screens/ScreenTest.h"
+
 #include "Settings.h"
+#include "common/DataManager.h"
+#include "common/Texts.h"
+#include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/dialogs/WaitingDialog.h"
 #include "interfaces/nodes/AutoFitBackground.h"
+#include "scenes/HomeScene.h"
+#include "scenes/LoadingScreen.h"
+#include "scenes/SearchScene.h"
+#include "scenes/SelectionScene.h"
 
 namespace test {
+namespace {
 
 using namespace engine;
 using namespace testing;
 using namespace vorlisk;
 
-class LoadingScreenTest : public SceneTest {
+class LoadingScreenTest : public ScreenTest {
 protected:
     static void start() {
         stage().replaceScene(LoadingScreen::createScene());
@@ -41,7 +50,6 @@ protected:
 };
 
 TEST_F(LoadingScreenTest, TwoSplashesOfThreeSecondsComeBeforeTheConnection) {
-    server.emplace();
     start();
     stepSeconds(2.9f);
     EXPECT_TRUE(findNode<AutoFitBackground>());
@@ -58,7 +66,6 @@ TEST_F(LoadingScreenTest, TwoSplashesOfThreeSecondsComeBeforeTheConnection) {
 }
 
 TEST_F(LoadingScreenTest, OnlyTheFirstRunRegisters) {
-    server.emplace();
     start();
     EXPECT_THAT(followStatusHome(), ElementsAre("Connecting", "Checking version",
                                                 "Registering user", "Retrieving user info"));
@@ -72,7 +79,6 @@ TEST_F(LoadingScreenTest, OnlyTheFirstRunRegisters) {
 }
 
 TEST_F(LoadingScreenTest, AFailedConnectionIsTriedAgain) {
-    server.emplace();
     server->stop();
     start();
     EXPECT_EQ(confirmPopup(), "Failed to connect!\nClick OK to relogin");
@@ -82,7 +88,6 @@ TEST_F(LoadingScreenTest, AFailedConnectionIsTriedAgain) {
 }
 
 TEST_F(LoadingScreenTest, ARefusedLoginIsTriedAgain) {
-    server.emplace();
     profile.setLoginName("guest1");
     start();
     EXPECT_EQ(confirmPopup(), "Failed to login!\nClick OK to relogin");
@@ -94,6 +99,7 @@ TEST_F(LoadingScreenTest, ARefusedLoginIsTriedAgain) {
 TEST_F(LoadingScreenTest, ARefusedRegistrationStoresNothingAndIsTriedAgain) {
     server::Options closed;
     closed.limits.registrations = 0;
+    // It stays up to the end, since to stop it would be to lose the connection.
     TestServer refusing(closed);
     start();
     EXPECT_EQ(confirmPopup(), "Failed to register user!\nClick OK to relogin");
@@ -104,7 +110,6 @@ TEST_F(LoadingScreenTest, ARefusedRegistrationStoresNothingAndIsTriedAgain) {
 }
 
 TEST_F(LoadingScreenTest, ARefusedProfileIsNoWayHome) {
-    server.emplace();
     logInBridge("");
     start();
     findNode<LoadingScreen>()->refreshUserInfo();
@@ -197,4 +202,5 @@ TEST_F(LostConnectionTest, NoOtherScreenOvertakesTheRestart) {
     expectRestart();
 }
 
+} // namespace
 } // namespace test

@@ -1,5 +1,10 @@
-#include "SceneTest.h"
+#include "screens/ScreenTest.h"
+
+#include "common/Texts.h"
 #include "match/PlayScreen.h"
+#include "scenes/LoadingScreen.h"
+#include "scenes/SearchScene.h"
+#include "scenes/SelectionScene.h"
 #include "smartfox/SFBridge.h"
 #include "smartfox/SFRoomManager.h"
 #include "support/game/ScriptedClient.h"
@@ -7,20 +12,21 @@
 #include <deque>
 
 namespace test {
+namespace {
 
 using namespace engine;
 using namespace testing;
 using namespace vorlisk;
 
-class SearchSceneTest : public SceneTest {
+class SearchSceneTest : public ScreenTest {
 protected:
-    ScriptedClient& addRival() {
+    ScriptedClient& connectRival() {
         return rivals.emplace_back(server->getPort(), server->addPlayer());
     }
 
     /// A rival who waits in a room that the player has heard of.
     ScriptedClient& addHost(const std::string& roomName, int medal = 1000) {
-        ScriptedClient& host = addRival();
+        ScriptedClient& host = connectRival();
         host.hostRoom(roomName, "lava", medal);
         pumpBridge();
         return host;
@@ -39,6 +45,9 @@ protected:
         }
     }
 
+    /// While it is held, only `pumpBridge` delivers what the server says.
+    static void holdPump(bool held) { scheduler().setPaused(&sf::Bridge::getInstance(), held); }
+
     static std::optional<GameMode> awaitMatch() {
         if (!playUntil([] { return findNode<PlayScreen>(); })) {
             return std::nullopt;
@@ -50,7 +59,6 @@ protected:
     static sf::RoomHelper room() { return rooms().getRoomHelper(); }
 
     std::deque<ScriptedClient> rivals;
-    AnalyticsCapture analytics;
 };
 
 TEST_F(SearchSceneTest, ALonelySearchMeetsABotDisguisedAsAGuestAfterThreeSeconds) {
@@ -93,7 +101,7 @@ TEST_F(SearchSceneTest, ARoomThatRefusesIsNotTriedAgain) {
     logIn();
     addHost("open", 1200);
     const int taken = addHost("taken").getNewestRoomId();
-    ASSERT_TRUE(addRival().joinRoom(taken));
+    ASSERT_TRUE(connectRival().joinRoom(taken));
     search();
     ASSERT_EQ(awaitMatch(), GameMode::Pvp);
     EXPECT_EQ(room().getRoomName(), "open");
@@ -140,7 +148,7 @@ TEST_F(SearchSceneTest, RankingRoomsAreForRankingSearchesWithinFiveHundredMedals
 
 TEST_F(SearchSceneTest, APersonWhoTookTheSeatBeforeTheBotIsPlayed) {
     logIn();
-    ScriptedClient& rival = addRival();
+    ScriptedClient& rival = connectRival();
     search();
     settleInOwnRoom();
     ASSERT_TRUE(rival.joinRoom(rival.getNewestRoomId()));
@@ -152,7 +160,7 @@ TEST_F(SearchSceneTest, APersonWhoTookTheSeatBeforeTheBotIsPlayed) {
 
 TEST_F(SearchSceneTest, TheMatchWaitsForASlowHostsNameAndOpensOnce) {
     logIn();
-    ScriptedClient& host = addRival();
+    ScriptedClient& host = connectRival();
     host.sendCommand("vorlisk_create_room",
                      {{"roomName", "slow"}, {"mapName", "cave"}, {"medal", 1000}});
     ASSERT_TRUE(host.joinRoom(host.getNewestRoomId()));
@@ -169,7 +177,7 @@ TEST_F(SearchSceneTest, TheMatchWaitsForASlowHostsNameAndOpensOnce) {
 
 TEST_F(SearchSceneTest, ALateBotNeverGoesIntoTheLastMatchsRoom) {
     logIn();
-    ScriptedClient& lastRival = addRival();
+    ScriptedClient& lastRival = connectRival();
     rooms().createRoom("last match", "rock", 1000);
     pumpBridge();
     rooms().joinRoom(rooms().getRoomByName("last match"));
@@ -178,11 +186,11 @@ TEST_F(SearchSceneTest, ALateBotNeverGoesIntoTheLastMatchsRoom) {
     pumpBridge();
 
     // With the pump held up, the three seconds pass before the new room is known.
-    scheduler().setPaused(&sf::Bridge::getInstance(), true);
+    holdPump(true);
     search();
     playSeconds(4);
     lastRival.leaveRoom();
-    scheduler().setPaused(&sf::Bridge::getInstance(), false);
+    holdPump(false);
 
     ASSERT_EQ(awaitMatch(), GameMode::Bot);
     EXPECT_THAT(room().getRoomName(), EndsWith(playerName));
@@ -192,12 +200,14 @@ TEST_F(SearchSceneTest, ACancelAtAnyMomentLeavesNoRoomBehind) {
     logIn();
     for (const int answers : {0, 1, 2}) {
         SCOPED_TRACE(answers);
+        holdPump(true);
         search();
         for (int answer = 0; answer < answers; ++answer) {
             pumpBridge();
         }
         tap("cancelButton");
         EXPECT_TRUE(findNode("waitingView") && !findNode("cancelButton"));
+        holdPump(false);
         ASSERT_TRUE(reaches<SelectionScene>());
         playSeconds(1);
         EXPECT_FALSE(rooms().isJoined());
@@ -210,11 +220,11 @@ TEST_F(SearchSceneTest, ACancelAtAnyMomentLeavesNoRoomBehind) {
 TEST_F(SearchSceneTest, AStrangersNewRoomDoesNotCutACancelShort) {
     logIn();
     addHost("found");
-    addRival().hostRoom("new");
-    scheduler().setPaused(&sf::Bridge::getInstance(), true);
+    connectRival().hostRoom("new");
+    holdPump(true);
     search();
     tap("cancelButton");
-    scheduler().setPaused(&sf::Bridge::getInstance(), false);
+    holdPump(false);
     ASSERT_TRUE(reaches<SelectionScene>());
     EXPECT_FALSE(rooms().isJoined());
 }
@@ -244,4 +254,5 @@ TEST_F(SearchSceneTest, ARoomThatCannotBeMadeLeadsBackToTheSelection) {
     EXPECT_EQ(findNode<SelectionScene>()->getMode(), GameMode::Pvp);
 }
 
+} // namespace
 } // namespace test

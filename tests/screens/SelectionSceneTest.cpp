@@ -1,16 +1,24 @@
-#include "SceneTest.h"
+#include "screens/ScreenTest.h"
+
 #include "common/CharacterManager.h"
+#include "common/ChestManager.h"
+#include "common/Texts.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "interfaces/dialogs/ChestUnavailableDialog.h"
+#include "interfaces/dialogs/OpenChestDialog.h"
 #include "interfaces/dialogs/QuestionDialog.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SearchScene.h"
+#include "scenes/SelectionScene.h"
 
 namespace test {
+namespace {
 
 using namespace engine;
 using namespace testing;
 using namespace vorlisk;
 
-class SelectionSceneTest : public SceneTest {
+class SelectionSceneTest : public ScreenTest {
 protected:
     void openOn(const std::string& character, int money = 0) {
         logIn([&](auto& player) {
@@ -23,8 +31,8 @@ protected:
     static Node* cellOf(const std::string& name) { return findNode(name)->getChildren().front(); }
 
     /// The animations of the skeletons that show.
-    static std::vector<std::string> getPreviews() {
-        std::vector<std::string> animations;
+    static Strings getPreviews() {
+        Strings animations;
         for (Node* node : findNode("characterView")->getChildren()) {
             if (node->isVisible()) {
                 animations.push_back(dynamic_cast<SkeletonNode&>(*node).getAnimationName());
@@ -35,11 +43,9 @@ protected:
 
     /// Everybody owns every character, so the screen itself never shows an offer.
     static void tapOffer(const char* button) {
-        findHidden(button)->setVisible(true);
+        partOf(findNode<SelectionScene>(), button)->setVisible(true);
         tap(button);
     }
-
-    AnalyticsCapture analytics;
 };
 
 TEST_F(SelectionSceneTest, EachCharacterCanBeReachedByItsCellAndIsPreviewedAlone) {
@@ -57,7 +63,7 @@ TEST_F(SelectionSceneTest, EachCharacterCanBeReachedByItsCellAndIsPreviewedAlone
 
 TEST_F(SelectionSceneTest, TheBadgesTellHowACharacterIsGained) {
     openOn("Peter");
-    const std::pair<const char*, std::vector<std::string>> cases[] = {
+    const std::pair<const char*, Strings> cases[] = {
         {"Kessun", {}},
         {"Tracy", {"crownSprite", "freeSprite"}},
         {"Robot", {"crownSprite", "vipSprite"}},
@@ -65,7 +71,7 @@ TEST_F(SelectionSceneTest, TheBadgesTellHowACharacterIsGained) {
         {"Corey", {"crownSprite", "newSprite"}},
     };
     for (auto [name, expected] : cases) {
-        std::vector<std::string> shown;
+        Strings shown;
         cellOf(name)->forEachInTree([&](Node& node) {
             if (node.isVisible() && node.getName().ends_with("Sprite")) {
                 shown.push_back(node.getName());
@@ -86,7 +92,7 @@ TEST_F(SelectionSceneTest, AChoiceReachesTheServerAndStartsTheSearchOfItsMode) {
 
     tap("chooseButton");
     ASSERT_TRUE(reaches<SearchScene>());
-    EXPECT_EQ(server->getPlayer(playerName).character, "Tracy");
+    EXPECT_EQ(getRecord().character, "Tracy");
     EXPECT_THAT(analytics.take(), ElementsAre("Character|Choose|Tracy|-1", "Ranking Match"));
     EXPECT_TRUE(findNode("rankModeButton") && !findNode("pvpModeButton"));
 }
@@ -109,18 +115,27 @@ TEST_F(SelectionSceneTest, TheOffersTellWhatIsMissingAndTakeNothing) {
     tap(cellOf("Kessun"));
     playSeconds(1);
     tapOffer("goldButton");
-    playSeconds(1);
-    ASSERT_TRUE(findNode<QuestionDialog>());
+    ASSERT_TRUE(awaitDialog<QuestionDialog>());
     EXPECT_EQ(textOf("contentLabel"), translate("this_will_cost", {"Kessun", "1500"}));
     tap("onOkButtonPressed");
     playSeconds(1);
-    EXPECT_EQ(server->getPlayer(playerName).money, 1500);
+    EXPECT_EQ(getRecord().money, 1500);
 
     tapOffer("openWinnerChestButton");
-    EXPECT_TRUE(playUntil([] { return findNode<ChestUnavailableDialog>(); }));
+    ASSERT_TRUE(awaitDialog<ChestUnavailableDialog>());
     EXPECT_THAT(analytics.take(),
                 ElementsAre("Characters|Buy by gold |Not enough gold - Cowgirl|-1",
                             "Character|Open Winner Chest - Kessun|Not available|-1"));
+    press("okButton");
+
+    ChestManager::getInstance().addWinningStars(10, nullptr);
+    pumpBridge();
+    tapOffer("openWinnerChestButton");
+    ASSERT_TRUE(awaitDialog<OpenChestDialog>());
+    tapOutside();
+    EXPECT_EQ(getRecord().money, 1500);
+    EXPECT_EQ(getRecord().winningStars, 10);
 }
 
+} // namespace
 } // namespace test

@@ -1,4 +1,4 @@
-#include "screens/DialogTest.h"
+#include "screens/ScreenTest.h"
 
 #include "InviteVideoPopup.h"
 #include "Settings.h"
@@ -40,7 +40,7 @@ public:
     int posts = 0;
 };
 
-class SettingsTest : public DialogTest {
+class SettingsTest : public ScreenTest {
 protected:
     SettingsTest() {
         visitHome();
@@ -109,7 +109,7 @@ TEST_F(SettingsTest, TheOtherButtonsFollowTheLoginOpenTheFanPageOrPromiseMore) {
     expectPromise("giftButton");
 }
 
-class InviteVideoTest : public DialogTest {
+class InviteVideoTest : public ScreenTest {
 protected:
     static void offer(bool videoMode) {
         showDialog(InviteVideoDialog::openNode())

@@ -5,6 +5,7 @@
 #include "support/game/GameTest.h"
 
 namespace test {
+namespace {
 
 using namespace engine;
 using namespace testing;
@@ -53,4 +54,5 @@ TEST_F(StartUpTest, AProgramWithoutItsResourcesSaysWhatIsMissingAndFails) {
                 AllOf(HasSubstr("Choose small"), HasSubstr("can't start. json/achieve_attr.json")));
 }
 
+} // namespace
 } // namespace test

@@ -212,7 +212,7 @@ engine::TimedAction* OpenChestDialog::createReveal() {
 }
 
 void OpenChestDialog::addSparkles() {
-    if (auto* sparkles = engine::ParticleSystem::create("particle/panacea_effect.plist")) {
+    if (auto* sparkles = engine::ParticleSystem::create(SparklesFile)) {
         sparkles->setPosition(getContentSize().center());
         sparkles->setRemoveWhenFinished(true);
         addChild(sparkles);

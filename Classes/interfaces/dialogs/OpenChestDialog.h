@@ -11,6 +11,9 @@ namespace vorlisk {
 /// holds spins and comes to rest on the item. A tap outside the strip skips the rest of the show.
 class OpenChestDialog : public BaseDialog {
 public:
+    /// The particle effect that greets the reward.
+    static constexpr const char* SparklesFile = "particle/panacea_effect.plist";
+
     static OpenChestDialog* create() { return qx::createInstance<OpenChestDialog>(); }
     static OpenChestDialog* openNode() {
         return qx::openLayout<OpenChestDialog>("open_chest_dialog");

@@ -37,16 +37,20 @@ void LaunchTest::launchWithoutScreen() {
 
 void OnlineTest::logIn(const std::function<void(server::PlayerRecord&)>& change) {
     playerName = server.addPlayer(change);
-    auto& profile = vorlisk::DataManager::getInstance();
-    profile.setLoginName(playerName);
-    logInBridge(playerName);
-    profile.refreshUserInfo();
-    pumpBridge();
+    logInAs(playerName);
 }
 
 server::PlayerRecord OnlineTest::getRecord() {
     flushBridge();
     return server.getPlayer(playerName);
+}
+
+void logInAs(const std::string& name) {
+    auto& profile = vorlisk::DataManager::getInstance();
+    profile.setLoginName(name);
+    logInBridge(name);
+    profile.refreshUserInfo();
+    pumpBridge();
 }
 
 void playSeconds(float seconds) {

@@ -34,7 +34,7 @@ class OnlineTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    /// Registers a player, logs in and fetches the profile, as the loading screen would.
+    /// Registers a player and logs in.
     void logIn(const std::function<void(server::PlayerRecord&)>& change = {});
     /// The player's record, with everything that has been sent applied.
     server::PlayerRecord getRecord();
@@ -42,6 +42,9 @@ protected:
     TestServer server;
     std::string playerName;
 };
+
+/// Logs in and fetches the profile, as the loading screen would.
+void logInAs(const std::string& name);
 
 /// Steps with an infinitely fast network, so that a run does not depend on the machine's load.
 /// Replies still wait for the bridge's pump.

@@ -1,15 +1,21 @@
-#include "screens/DialogTest.h"
+#include "screens/ScreenTest.h"
 
 #include "InviteVideoPopup.h"
 #include "QXLanguageSwitcher.h"
 #include "common/CharacterManager.h"
 #include "common/ChestManager.h"
+#include "common/DataManager.h"
 #include "common/RankManager.h"
 #include "common/Texts.h"
 #include "engine/render/ParticleSystem.h"
 #include "interfaces/dialogs/CongratulationDialog.h"
+#include "interfaces/dialogs/PopupDialog.h"
+#include "interfaces/dialogs/QuestionDialog.h"
 #include "interfaces/dialogs/RankingDialog.h"
-#include "interfaces/nodes/LotteryItems.h"
+#include "interfaces/dialogs/WaitingDialog.h"
+#include "scenes/HomeScene.h"
+#include "scenes/SearchScene.h"
+#include "scenes/SelectionScene.h"
 
 namespace test {
 namespace {
@@ -17,11 +23,11 @@ namespace {
 using namespace testing;
 using namespace vorlisk;
 
-/// Leaves a picture of every dialog: in English in the shortest window, and in Vietnamese in the
-/// tallest. A missing picture or text is an error line, and so fails the test.
-class DialogPicturesTest : public DialogTest, public WithParamInterface<std::string> {
+/// Leaves a picture of every screen and dialog: in English in the shortest window, and in
+/// Vietnamese in the tallest. A missing picture or text is an error line, and so fails the test.
+class GalleryTest : public ScreenTest, public WithParamInterface<std::string> {
 protected:
-    DialogPicturesTest() : DialogTest(isEnglish() ? NormalFrame : TallFrame) {
+    GalleryTest() : ScreenTest(isEnglish() ? NormalFrame : TallFrame) {
         qx::LanguageSwitcher::getInstance()->changeLanguage(qx::Language(GetParam()));
     }
 
@@ -30,7 +36,7 @@ protected:
     static void save(const std::string& name) {
         // Until a button that was pressed has its size back.
         stepSeconds(0.2f);
-        saveScreenshot("dialog_" + name + "_" + GetParam());
+        saveScreenshot(name + "_" + GetParam());
     }
 
     static void saveAndClose(const std::string& name) {
@@ -47,39 +53,86 @@ protected:
     }
 };
 
-TEST_P(DialogPicturesTest, ClosedChests) {
-    ChestManager::getInstance().resetFreeChest();
-    visitHome([](server::PlayerRecord& player) { player.winningStars = 4; });
-    save("chests_closed");
-    for (const std::string chest : {"free", "winner", "luxury"}) {
-        press(chest + "ChestButton");
-        saveAndClose("details_" + chest);
+TEST_P(GalleryTest, Screens) {
+    DataManager::getInstance().setLoginName(server->addPlayer([](server::PlayerRecord& player) {
+        player.level = 12;
+        player.exp = 840;
+        player.maxExp = 1200;
+        player.money = 12500;
+        player.winningStars = 6;
+        player.luxuryChests = 2;
+        player.character = "Cowgirl";
+    }));
+    restartAtLoadingScreen();
+    for (const char* picture : {"loading_logo", "loading_partner", "loading"}) {
+        playSeconds(2);
+        save(picture);
+    }
+    ASSERT_TRUE(reaches<HomeScene>());
+    save("home");
+    open<SelectionScene>();
+    save("selection");
+
+    const std::pair<GameMode, const char*> searches[] = {{GameMode::Pvp, "search_pvp"},
+                                                         {GameMode::Ranking, "search_ranking"},
+                                                         {GameMode::Bot, "search_bot"}};
+    for (const auto& [mode, picture] : searches) {
+        open<SearchScene>(mode);
+        save(picture);
+        tap("cancelButton");
+        ASSERT_TRUE(reaches<SelectionScene>());
+        playSeconds(1);
     }
 }
 
-TEST_P(DialogPicturesTest, Lotteries) {
+TEST_P(GalleryTest, Messages) {
+    visitHome();
+    showDialog(PopupDialog::openNode()->setContent(translate("coming_soon")));
+    saveAndClose("dialog_popup");
+    showDialog(PopupDialog::openNode()->setContent(translate("wrong_version", {"16"})));
+    saveAndClose("dialog_popup_long");
+    showDialog(
+        QuestionDialog::openNode()->setContent(translate("this_will_cost", {"Kessun", "1500"})));
+    saveAndClose("dialog_question");
+    showDialog(WaitingDialog::openNode());
+    save("dialog_waiting");
+}
+
+TEST_P(GalleryTest, ClosedChests) {
+    ChestManager::getInstance().resetFreeChest();
+    visitHome([](server::PlayerRecord& player) { player.winningStars = 4; });
+    save("home_chests_closed");
+    for (const std::string chest : {"free", "winner", "luxury"}) {
+        press(chest + "ChestButton");
+        saveAndClose("dialog_details_" + chest);
+    }
+}
+
+TEST_P(GalleryTest, Lotteries) {
     visitHome([](server::PlayerRecord& player) {
         player.winningStars = 10;
         player.luxuryChests = 3;
     });
-    save("chests_ready");
+    save("home_chests_ready");
     auto& chests = ChestManager::getInstance();
+    constexpr std::size_t GoldIndex = 4;
+    constexpr std::size_t CharacterIndex = 6;
     for (const std::string name : {Chest::Free, Chest::Winner, Chest::Luxury}) {
         const Chest& chest = chests.findChest(name);
-        chests.openChest(chest, name == Chest::Winner ? 6 : 4, [] {});
+        chests.openChest(chest, name == Chest::Winner ? CharacterIndex : GoldIndex, [] {});
         stepSeconds(1.3f);
-        save("opening_" + name);
+        save("dialog_opening_" + name);
         ASSERT_TRUE(stepUntil([] { return findNode<engine::ParticleSystem>(); }, 20));
-        saveAndClose("lottery_" + name);
+        saveAndClose("dialog_lottery_" + name);
     }
     showDialog(CongratulationDialog::openNode()->setupChest(5000));
-    saveAndClose("congratulation_gold");
+    saveAndClose("dialog_congratulation_gold");
     showDialog(CongratulationDialog::openNode()->setupCharacter(
         CharacterManager::getInstance().findCharacter("Frankeinstein")));
-    save("congratulation_character");
+    save("dialog_congratulation_character");
 }
 
-TEST_P(DialogPicturesTest, Lists) {
+TEST_P(GalleryTest, Lists) {
     visitHome([](server::PlayerRecord& player) {
         player.achievementList = "match_winner,2,40,0;star_catcher,0,10,0;brick_breaker,1,15,0;"
                                  "coin_collector,2,700,0;";
@@ -89,31 +142,31 @@ TEST_P(DialogPicturesTest, Lists) {
                              "Trần Quốc Việt", "brickbreaker99", "Luna", "Mr. Moo", "Ziggy"}) {
         const int rating = 3400 - 310 * rivals;
         const std::string avatar = rivals % 3 == 1 ? makeAvatar({230, 90, 140}) : "";
-        server.getRecords().addMatch(playerName,
-                                     {addRival(name, rating, avatar), rating, ++rivals % 3, 0});
+        server->getRecords().addMatch(playerName,
+                                      {addRival(name, rating, avatar), rating, ++rivals % 3, 0});
     }
     const auto& ranks = RankManager::getInstance();
     auto* ranking = showDialog(RankingDialog::openNode()->setRank(ranks.getRankOrLowest(0)));
-    save("ranking_lowest");
+    save("dialog_ranking_lowest");
     ranking->setRank(ranks.getRankOrLowest(2000));
-    save("ranking");
+    save("dialog_ranking");
 
     press("historyButton");
     pumpBridge();
-    saveAndClose("history");
+    saveAndClose("dialog_history");
     press("leaderboardButton");
     saveScreenshot("dialog_leaderboard_waiting_" + GetParam());
     pumpBridge();
-    save("leaderboard");
+    save("dialog_leaderboard");
     press("achievementButton");
-    save("achievements");
+    save("dialog_achievements");
 }
 
-TEST_P(DialogPicturesTest, SettingsAndOffers) {
+TEST_P(GalleryTest, SettingsAndOffers) {
     visitHome([](server::PlayerRecord& player) { player.luxuryChests = 2; });
     press("onSettingButtonPressed");
     press("musicButton");
-    save("settings");
+    save("dialog_settings");
     press("closeButton");
 
     showDialog(InviteVideoDialog::openNode())
@@ -121,14 +174,14 @@ TEST_P(DialogPicturesTest, SettingsAndOffers) {
                  isEnglish() ? "Watch five videos to unlock this hero."
                              : "Xem năm video để mở khóa nhân vật này.",
                  "Tracy", 2, 5, translate("video"), true);
-    saveAndClose("invite_video");
+    saveAndClose("dialog_invite_video");
     showDialog(InviteVideoDialog::openNode())
         ->showMeForChest(nullptr, translate("luxury_chest"), translate("special_characters", {"2"}),
                          "anim_close_chestlux_1.png", 3, translate("open"));
-    save("invite_chest");
+    save("dialog_invite_chest");
 }
 
-INSTANTIATE_TEST_SUITE_P(, DialogPicturesTest, Values("en", "vi"),
+INSTANTIATE_TEST_SUITE_P(, GalleryTest, Values("en", "vi"),
                          [](const auto& test) { return test.param; });
 
 } // namespace

@@ -1,13 +1,29 @@
-#include "screens/DialogTest.h"
+#include "screens/ScreenTest.h"
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
-#include "scenes/Navigation.h"
+#include "interfaces/dialogs/PopupDialog.h"
+#include "scenes/HomeScene.h"
 #include "smartfox/SFBridge.h"
 
 namespace test {
 
-void DialogTest::visitHome(const std::function<void(server::PlayerRecord&)>& change) {
+void ScreenTest::logIn(const PlayerChange& change) {
+    playerName = server->addPlayer(change);
+    logInAs(playerName);
+}
+
+server::PlayerRecord ScreenTest::getRecord() {
+    flushBridge();
+    return server->getPlayer(playerName);
+}
+
+void ScreenTest::openHome() {
+    vorlisk::goHome();
+    ASSERT_TRUE(reaches<vorlisk::HomeScene>());
+}
+
+void ScreenTest::visitHome(const PlayerChange& change) {
     logIn(change);
     vorlisk::goHome();
     // Past the fade and just past a pump, so that replies to the first taps are left waiting.
@@ -16,26 +32,35 @@ void DialogTest::visitHome(const std::function<void(server::PlayerRecord&)>& cha
     analytics.take();
 }
 
-std::string DialogTest::addRival(const std::string& nickname, int medal,
+std::string ScreenTest::addRival(const std::string& nickname, int medal,
                                  const std::string& avatar) {
-    return server.addPlayer([&](server::PlayerRecord& rival) {
+    return server->addPlayer([&](server::PlayerRecord& rival) {
         rival.nickname = nickname;
         rival.medal = medal;
         rival.avatar = avatar;
     });
 }
 
-void DialogTest::press(std::string_view name) {
+std::string ScreenTest::confirmPopup() {
+    if (!awaitDialog<vorlisk::PopupDialog>()) {
+        return "<no popup>";
+    }
+    std::string text = textOf("contentLabel");
+    tap("onOkButtonPressed");
+    return text;
+}
+
+void ScreenTest::press(std::string_view name) {
     tap(name);
     step(3);
 }
 
-void DialogTest::tapOutside() {
+void ScreenTest::tapOutside() {
     tapAt({3, 3});
     step(3);
 }
 
-DialogTest::Strings DialogTest::textsIn(engine::Node* node) {
+ScreenTest::Strings ScreenTest::textsIn(engine::Node* node) {
     Strings texts;
     if (node) {
         node->forEachInTree([&](engine::Node& part) {
@@ -48,7 +73,7 @@ DialogTest::Strings DialogTest::textsIn(engine::Node* node) {
     return texts;
 }
 
-std::vector<DialogTest::Strings> DialogTest::rowsOf(std::string_view listName) {
+std::vector<ScreenTest::Strings> ScreenTest::rowsOf(std::string_view listName) {
     std::vector<Strings> rows;
     const engine::Node* list = findNode(listName);
     EXPECT_NE(list, nullptr) << listName;
@@ -60,7 +85,7 @@ std::vector<DialogTest::Strings> DialogTest::rowsOf(std::string_view listName) {
     return rows;
 }
 
-std::string DialogTest::frameOf(engine::Node* node) {
+std::string ScreenTest::frameOf(engine::Node* node) {
     if (const auto* button = dynamic_cast<engine::Button*>(node)) {
         node = button->getRenderer(engine::Button::State::Normal);
     }
@@ -68,7 +93,7 @@ std::string DialogTest::frameOf(engine::Node* node) {
     return sprite ? engine::spriteFrames().getNameOf(sprite->getSpriteFrame()) : "<no sprite>";
 }
 
-engine::Node* DialogTest::partOf(engine::Node* node, std::string_view name) {
+engine::Node* ScreenTest::partOf(engine::Node* node, std::string_view name) {
     engine::Node* found = nullptr;
     node->forEachInTree([&](engine::Node& part) {
         if (!found && part.getName() == name) {
