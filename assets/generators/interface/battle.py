@@ -1,7 +1,5 @@
 """The art around a match: the players' cards, the versus mark and the victory flourish."""
 
-import math
-
 from drawing import (Drawing, circle, fill, gradient, group, outlined, path, polygon, rect, star,
                      toon)
 from drawing.palette import BLUE, CREAM, GOLD, ICE, INK, ORANGE, PLUM, RED, SKY, WHITE, YELLOW, dark

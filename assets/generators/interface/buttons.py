@@ -11,7 +11,7 @@ from .glyphs import GLYPHS, bar
 COLORS = {"green": GREEN, "orange": ORANGE, "blue": BLUE, "red": RED, "purple": PURPLE}
 ROUND_BUTTONS = {"settings": BLUE, "leaderboard": ORANGE, "history": TEAL, "event": PURPLE,
                  "more": TEAL, "help": BLUE, "back": ORANGE, "close": RED, "left": ORANGE,
-                 "right": ORANGE, "play": GREEN}
+                 "right": ORANGE}
 LIP = 4
 TRAVEL = 2.5
 

@@ -1,6 +1,6 @@
 """Small coloured things that many pictures share, each about 24 points across and centred."""
 
-from drawing import (Drawing, Shape, circle, clip, ellipse, fill, group, line, outlined, path,
+from drawing import (Drawing, Shape, circle, clip, ellipse, fill, group, outlined, path,
                      polar, polygon, radial, rect, shine, star, stroke, text, toon)
 from drawing.palette import (BLUE, BROWN, CREAM, CRIMSON, GOLD, GREEN, ICE, INK, ORANGE, PURPLE,
                              RED, SILVER, SKY, WHITE, WOOD, YELLOW, dark, light, mix)
@@ -119,19 +119,9 @@ def _experience():
             text("XP", 0, 3.6, 11, CREAM, spacing=-0.4)]
 
 
-def _bolt():
-    return toon(polygon((3, -12), (-8, 2), (-1, 2), (-3, 12), (8, -3), (1, -3)), YELLOW, depth=1.2)
-
-
-def _stopwatch():
-    return [outlined(rect(-3, -12, 6, 4, 1), RED, 1.2), toon(circle(0, 1.5, 9.6), RED, depth=1.2),
-            fill(circle(0, 1.2, 6.8), CREAM), stroke(line((0, -3.4), (0, 1.4), (3, 3)), INK, 1.6)]
-
-
 def build(out):
     icons = {"gold": coin(), "exp": _experience(), "medal": medal(), "star": gold_star(12),
-             "trophy": trophy(), "crown": crown(), "gem": gem(SKY), "gift": present(),
-             "swords": crossed_swords(), "speed": _bolt(), "time": _stopwatch()}
+             "crown": crown()}
     for name, content in icons.items():
         out.frame(KIT, f"icon_{name}.png", Drawing.centred(28, 28, content))
     out.frame(KIT, "check_icon.png", Drawing.centred(24, 24, check_mark()))

@@ -30,7 +30,6 @@ GLYPHS = {
     "right": CHEVRON.moved(scale=(-1, 1)),
     "close": CLOSE,
     "check": bar(12, 5.5).moved(-5, 3, 45) + bar(21, 5.5).moved(2.5, 0, -48),
-    "play": path("M-6 -8 Q-6 -11 -3 -9.5 L9 -2 Q11.5 0 9 2 L-3 9.5 Q-6 11 -6 8Z"),
     "settings": ring(8, 3.6) + Shape.union(rect(-2.4, -11, 4.8, 5, 1.2).moved(rotate=45 * tooth)
                                            for tooth in range(8)),
     "leaderboard": (rect(-3.3, -10, 6.6, 19, 1) + rect(-11, -3, 6.2, 12, 1)
@@ -48,8 +47,6 @@ GLYPHS = {
               + polygon((-4.4, -8), (10.4, -11), (10.4, 4.6), (7.6, 4.6), (7.6, -5), (-1.6, -3.2),
                         (-1.6, 7), (-4.4, 7))),
     "video": rect(-11, -7, 15.5, 14, 3) + polygon((3, 0), (11, -6), (11, 6)),
-    "lock": (path("M-8.5 -2 H8.5 V10 H-8.5Z M-1.4 1.5 V6.5 H1.4 V1.5Z")
-             + path("M-6.4 0 V-5 a6.4 6.4 0 0 1 12.8 0 V0 H3.2 V-5 a3.2 3.2 0 0 0 -6.4 0 V0Z")),
     "friends": _person(6.5, -1.5, 0.75) + _person(-3.5, 0.5, 1),
     "heart": path("M0 10 C-16 0 -11 -10 -5 -9.5 Q-1.5 -9.2 0 -5.5 Q1.5 -9.2 5 -9.5 "
                   "C11 -10 16 0 0 10Z"),
@@ -57,5 +54,4 @@ GLYPHS = {
 
 
 def build(out):
-    for name, shape in GLYPHS.items():
-        out.frame(KIT, f"icon_{name}.png", Drawing.centred(28, 28, outlined(shape, CREAM)))
+    out.frame(KIT, "icon_video.png", Drawing.centred(28, 28, outlined(GLYPHS["video"], CREAM)))

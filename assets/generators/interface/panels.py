@@ -120,10 +120,9 @@ def _build_kit(out):
         stretchable(f"ribbon_{name}", Drawing.centred(100, 50, ribbon(96, color)), 36, 20)
     stretchable("progress_track", Drawing(24, 16, outlined(rect(1.5, 1.5, 21, 13, 5),
                                                            gradient(dark(PLUM), PLUM))), 7, 7)
-    for name, color in (("green", GREEN), ("gold", GOLD), ("blue", BLUE)):
+    for name, color in (("green", GREEN), ("blue", BLUE)):
         stretchable(f"progress_{name}", _bar_fill(color), 7, 7)
     stretchable("blank", Drawing(8, 8), 2)
-    stretchable("white", Drawing(8, 8, fill(rect(0, 0, 8, 8), WHITE)), 2)
 
     out.frame(KIT, "spinner.png", _spinner())
     out.frame(KIT, "avatar_frame.png", _avatar())
