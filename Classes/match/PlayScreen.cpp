@@ -4,6 +4,7 @@
 
 #include "QXDialogComponent.h"
 #include "common/CharacterManager.h"
+#include "common/Sheets.h"
 #include "common/SoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
@@ -24,9 +25,6 @@ namespace {
 using engine::format;
 using engine::Node;
 
-constexpr const char* Sheets[] = {"play_packer.plist",    "pvpbattle_packer.plist",
-                                  "anim_coin.plist",      "leader_packer.plist",
-                                  "setting_packer.plist", "select_char_packer.plist"};
 constexpr int BackgroundCount = 5;
 constexpr std::size_t CloudCapacity = 29;
 /// In front of the background, and behind what the layout writes over the match.
@@ -59,7 +57,7 @@ bool PlayScreen::init() {
     if (!Widget::init()) {
         return false;
     }
-    for (const char* sheet : Sheets) {
+    for (const char* sheet : MatchSheets) {
         engine::spriteFrames().addSheet(sheet);
     }
     actionNode_ = addNode(this, 0);

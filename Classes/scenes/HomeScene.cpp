@@ -7,6 +7,7 @@
 #include "common/DataManager.h"
 #include "common/DataUtils.h"
 #include "common/RankManager.h"
+#include "common/Sheets.h"
 #include "common/SoundManager.h"
 #include "common/Texts.h"
 #include "engine/io/Url.h"
@@ -35,11 +36,6 @@ using qx::dialog::Dialog;
 /// The text key of each game mode's name.
 constexpr const char* ModeNameKeys[] = {"play_with_bot", "pvp_mode", "ranking_match"};
 
-constexpr const char* ChestSheets[] = {
-    "anim_chest_close.plist",    "anim_chestlux_close.plist", "anim_chestwin_close.plist",
-    "anim_chest_open_one.plist", "anim_chest_open_two.plist", "anim_chestlux_open.plist",
-    "anim_chestwin_open.plist",  "golds_packer.plist",
-};
 
 void addItemFromChest(const Chest& chest, const ChestItem& item) {
     if (item.getType() == ChestItem::Type::Gold) {

@@ -4,13 +4,16 @@
 #include "Settings.h"
 #include "common/DataManager.h"
 #include "common/Pictures.h"
+#include "common/Sheets.h"
 #include "common/Texts.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Assert.h"
 #include "engine/io/Url.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Stage.h"
 #include "interfaces/dialogs/PopupDialog.h"
 #include "interfaces/nodes/AutoFitBackground.h"
+#include "interfaces/nodes/SelectionCharacterView.h"
 #include "scenes/Navigation.h"
 #include "services/PlatformAgent.h"
 #include "smartfox/SFBridge.h"
@@ -18,10 +21,13 @@
 #include "smartfox/requests/SFProfileRequests.h"
 #include "smartfox/requests/SFSessionRequests.h"
 
+#include <algorithm>
+
 namespace vorlisk {
 namespace {
 
 constexpr float SplashSeconds = 3.0f;
+constexpr float PreloadPauseSeconds = 0.1f;
 
 enum LoadingLayer { BackgroundLayer = 1, PartnerLayer, LogoLayer, StatusLayer };
 
@@ -45,6 +51,20 @@ engine::Sprite* createSplash(const std::string& file) {
     return splash;
 }
 
+/// Reads what stays loaded for the rest of the visit, a piece at a time, while the splashes stand
+/// still anyway. The screens that need it then open without a stutter.
+engine::Action* preloadPictures() {
+    auto* pieces = qx::Sequence::create();
+    const auto preloadSheet = [pieces](const char* sheet) {
+        pieces->delay(PreloadPauseSeconds)->then([=] { engine::spriteFrames().addSheet(sheet); });
+    };
+    preloadSheet(InterfaceSheet);
+    std::ranges::for_each(ChestSheets, preloadSheet);
+    std::ranges::for_each(MatchSheets, preloadSheet);
+    // The characters' previews share one skeleton.
+    return pieces->delay(PreloadPauseSeconds)->then(SelectionCharacterView::openNode);
+}
+
 void showWrongVersion(int serverVersion) {
     showPopup(translate("wrong_version", {std::to_string(serverVersion)}), [] {
         engine::openUrl(settings::StoreUrl);
@@ -61,6 +81,7 @@ bool LoadingScreen::init() {
     listenToServer();
     addStatusLabel();
     playSplashes();
+    runAction(preloadPictures());
     return true;
 }
 

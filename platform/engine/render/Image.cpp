@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -69,7 +70,7 @@ Image* decode(std::string_view bytes, std::string& fault) {
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_LoadTyped_RW(source, SDL_TRUE, header->type));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
@@ -77,8 +78,11 @@ Image* decode(std::string_view bytes, std::string& fault) {
         return nullptr;
     }
     Image* image = Image::create(surface->w, surface->h);
-    for (int row = 0; row < surface->h; ++row) {
-        std::ranges::copy(rowOf<Color4>(*surface, row), &image->at(0, row));
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_RGBA32, image->getPixels().data(),
+                          surface->w * static_cast<int>(sizeof(Color4))) != 0) {
+        fault = SDL_GetError();
+        return nullptr;
     }
     return image;
 }
@@ -91,6 +95,12 @@ Image::Image(int width, int height)
 
 Image* Image::create(int width, int height) {
     return make<Image>(width, height);
+}
+
+std::vector<Color4> Image::takePixels() {
+    width_ = 0;
+    height_ = 0;
+    return std::exchange(pixels_, {});
 }
 
 Image* Image::createWithFile(const std::string& file) {

@@ -34,6 +34,8 @@ public:
     std::span<const Color4> getPixels() const { return pixels_; }
     Color4& at(int column, int row) { return pixels_[row * width_ + column]; }
     Color4 at(int column, int row) const { return pixels_[row * width_ + column]; }
+    /// Hands the pixels over without a copy, and leaves an empty picture.
+    std::vector<Color4> takePixels();
 
     /// On failure: one error line, and false.
     bool savePng(const std::filesystem::path& path, Alpha alpha = Alpha::Keep) const;

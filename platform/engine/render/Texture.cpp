@@ -1,18 +1,34 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/GlWindow.h"
 #include "engine/scene/Stage.h"
 
 #include <GLES2/gl2.h>
 
 namespace engine {
 
-Texture* Texture::create(const Image* image, std::string file) {
+Texture* Texture::create(const Image* image) {
     if (!image) {
         return nullptr;
     }
     auto* texture = make<Texture>(image->getWidth(), image->getHeight());
-    texture->file_ = std::move(file);
-    texture->takePixels(*image);
+    texture->setPixels({image->getPixels().begin(), image->getPixels().end()});
+    return texture;
+}
+
+Texture* Texture::createWithFile(const std::string& file) {
+    Image* image = Image::createWithFile(file);
+    if (!image) {
+        return nullptr;
+    }
+    auto* texture = make<Texture>(image->getWidth(), image->getHeight());
+    texture->file_ = file;
+    texture->setPixels(image->takePixels());
+    // Now, so that what is loaded ahead costs nothing more on its first frame, and the next picture
+    // is decoded into the memory that this one gives up.
+    if (GlWindow::getCurrentContext() != 0) {
+        texture->upload();
+    }
     return texture;
 }
 
@@ -20,8 +36,8 @@ Texture::Texture(int width, int height)
     : pixelSize_{static_cast<float>(width), static_cast<float>(height)},
       scale_(stage().getContentScale()) {}
 
-void Texture::takePixels(const Image& image) {
-    pixels_.assign(image.getPixels().begin(), image.getPixels().end());
+void Texture::setPixels(std::vector<Color4> pixels) {
+    pixels_ = std::move(pixels);
     opaque_ = true;
     for (Color4& pixel : pixels_) {
         if (pixel.a != Opaque) {
@@ -47,9 +63,9 @@ void Texture::upload() {
     const auto width = static_cast<int>(pixelSize_.width);
     const auto height = static_cast<int>(pixelSize_.height);
     if (pixels_.empty() && !file_.empty()) {
-        const Image* image = Image::createWithFile(file_);
+        Image* image = Image::createWithFile(file_);
         const bool unchanged = image && image->getWidth() == width && image->getHeight() == height;
-        takePixels(unchanged ? *image : *Image::create(width, height));
+        setPixels((unchanged ? image : Image::create(width, height))->takePixels());
     }
     glBindTexture(GL_TEXTURE_2D, object_.generate());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -6,15 +6,16 @@
 
 namespace engine {
 
-/// A picture to draw with. It goes to the graphics card when it is first drawn, and again after
-/// the context was lost.
+/// A picture to draw with. It goes to the graphics card when it is first drawn, at the latest, and
+/// again after the context was lost.
 class Texture : public Object {
 public:
     enum class Filter { Linear, Nearest };
 
-    /// Copies the image; null for null. A texture that is told its file keeps no pixels in memory
-    /// once it has been drawn.
-    static Texture* create(const Image* image, std::string file = {});
+    /// Copies the image; null for null.
+    static Texture* create(const Image* image);
+    /// Keeps no pixels in memory once it is on the card. On failure: one error line, and null.
+    static Texture* createWithFile(const std::string& file);
 
     /// A texture without pixels of its own, to be drawn into.
     Texture(int width, int height);
@@ -35,7 +36,7 @@ public:
     unsigned bind();
 
 private:
-    void takePixels(const Image& image);
+    void setPixels(std::vector<Color4> pixels);
     void upload();
 
     Size pixelSize_;

@@ -9,7 +9,7 @@ Texture* TextureCache::load(const std::string& file) {
     if (Texture* known = find(file)) {
         return known;
     }
-    Texture* texture = Texture::create(Image::createWithFile(file), file);
+    Texture* texture = Texture::createWithFile(file);
     if (texture) {
         textures_.emplace(file, texture);
     }
