@@ -28,7 +28,7 @@ void showCrowd(const std::function<Node*(int index)>& makeNode) {
     stage().step();
 }
 
-void drawThousandSpritesOfOneSheet(benchmark::State& state) {
+void ThousandSprites(benchmark::State& state) {
     constexpr int Frames = 8;
     constexpr int FramePixels = 32;
     stage().setContentScale(2);
@@ -49,13 +49,14 @@ void drawThousandSpritesOfOneSheet(benchmark::State& state) {
     for (auto _ : state) {
         drawFrame();
     }
-    state.counters["sprites"] = renderer().getStatistics().quads;
-    state.counters["drawCalls"] = renderer().getStatistics().drawCalls;
+    state.SetLabel("a frame of 1,000 sprites of one sheet");
+    state.counters["sprites drawn"] = renderer().getStatistics().quads;
+    state.counters["draw calls"] = renderer().getStatistics().drawCalls;
     stage().clear();
 }
-BENCHMARK(drawThousandSpritesOfOneSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ThousandSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void stepThousandNodesWithActions(benchmark::State& state) {
+void ThousandActions(benchmark::State& state) {
     using namespace engine::action;
     showCrowd([](int) {
         Node* node = Node::create();
@@ -67,8 +68,9 @@ void stepThousandNodesWithActions(benchmark::State& state) {
     for (auto _ : state) {
         stage().step();
     }
+    state.SetLabel("a step of 1,000 nodes with two actions each");
     stage().clear();
 }
-BENCHMARK(stepThousandNodesWithActions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThousandActions)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -50,6 +50,7 @@ std::size_t measureWithAllocations(benchmark::State& state, const auto& work) {
 void PlannerSearch(benchmark::State& state) {
     const vorlisk::MoveSearch search(makeTower(), Physics, Start, makePath());
     measureWithAllocations(state, [&] { return search.run(); });
+    state.SetLabel("a search of 100 iterations");
 }
 
 /// One iteration without the tree: copy the state, restore the level, play to the end and score.
@@ -72,6 +73,7 @@ void PlannerRollout(benchmark::State& state) {
         }
         return game.GetResult(simulator);
     };
+    state.SetLabel("one iteration without the tree");
     if (measureWithAllocations(state, rollOut) > 0) {
         state.SkipWithError("simulating must not allocate");
     }

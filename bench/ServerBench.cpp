@@ -1,3 +1,5 @@
+#include "Figures.h"
+#include "Scenario.h"
 #include "server/Records.h"
 #include "smartfox/requests/SFMatchRequests.h"
 #include "support/game/Messages.h"
@@ -5,7 +7,7 @@
 #include "support/game/ServerProcess.h"
 #include "wire/Protocol.h"
 
-#include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
 
 #include <poll.h>
 
@@ -15,33 +17,32 @@
 #include <string>
 #include <vector>
 
+namespace bench {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 /// The game sends a batch on every other tick.
 constexpr int BatchesPerSecond = 30;
-constexpr int Seconds = 10;
+constexpr int Batches = 10 * BatchesPerSecond;
+constexpr int Matches = 128;
 /// More moving objects than any level has.
 constexpr int ObjectsPerLevel = 32;
-constexpr Milliseconds OneFrame(1000.0 / 60);
 
 /// One of a match's two players, on a bare socket so that one thread can play them all.
-struct Player {
+struct Client {
     test::RawSocket socket;
     /// When each message that this player has yet to get was sent, with the number it carries.
     std::deque<std::pair<int, Clock::time_point>> expected = {};
 };
 
 /// Many matches on one real server program, played at the game's message rate.
-class Load {
+class ServerMatches {
 public:
-    explicit Load(int matches) {
+    ServerMatches() {
         const int port = server_.getPort();
         server::Records records(database_);
-        for (int index = 0; index < 2 * matches; ++index) {
+        for (int index = 0; index < 2 * Matches; ++index) {
             auto& socket = players_.emplace_back(test::RawSocket::connect(port)).socket;
             socket.send(test::makeLogin(records.addPlayer()));
             descriptors_.push_back({.fd = socket.getDescriptor(), .events = POLLIN, .revents = 0});
@@ -59,11 +60,17 @@ public:
         }
     }
 
+    void TestBody() {
+        play();
+        reportFigures();
+    }
+
+private:
     /// Real players are not in step, so their batches are spread evenly over the time.
     void play() {
         const auto gap = Clock::duration(1s) / (BatchesPerSecond * std::ssize(players_));
         auto due = Clock::now();
-        for (int batch = 0; batch < BatchesPerSecond * Seconds; ++batch) {
+        for (int batch = 0; batch < (isBrief() ? 1 : Batches); ++batch) {
             // The same for all, to leave the machine to the server.
             const std::string player = encode(sf::UpdatePlayerRequest().setX(1.5f), 2 * batch);
             const std::string world = encode(world_, 2 * batch + 1);
@@ -75,27 +82,24 @@ public:
         receiveUntil(Clock::now() + 1s);
     }
 
-    void report(benchmark::State& state) {
+    void reportFigures() {
         std::size_t lost = 0;
-        for (const Player& player : players_) {
+        for (const Client& player : players_) {
             lost += player.expected.size();
         }
-        if (delays_.empty()) {
-            state.SkipWithError("nothing was passed on");
-            return;
-        }
-        std::ranges::sort(delays_);
-        const auto punctual = std::ranges::upper_bound(delays_, OneFrame) - delays_.begin();
-        state.counters["passed_on"] = static_cast<double>(delays_.size());
-        state.counters["lost"] = static_cast<double>(lost);
-        state.counters["reordered"] = reordered_;
-        state.counters["median_ms"] = delays_[delays_.size() / 2].count();
-        state.counters["p99_ms"] = delays_[delays_.size() * 99 / 100].count();
-        state.counters["within_a_frame_%"] = 100.0 * punctual / delays_.size();
-        state.counters["server_peak_MiB"] = server_.getPeakBytes() / (1024.0 * 1024.0);
+        EXPECT_TRUE(isBrief() || !delays_.empty());
+        const auto punctual =
+            std::ranges::count_if(delays_, [](Milliseconds delay) { return delay <= OneFrame; });
+        report("messages passed on in 128 matches at once", delays_.size(), "");
+        report("lost", lost, "", atMost(0));
+        report("reordered", reordered_, "", atMost(0));
+        report("median delay", getMedian(delays_).count(), "ms");
+        report("99th percentile", getQuantile(delays_, 0.99).count(), "ms");
+        report("passed on within one frame", 100.0 * punctual / delays_.size(), "%", atLeast(99));
+        report("the server's peak memory", server_.getPeakBytes() / BytesPerMebibyte, "MiB",
+               atMost(32));
     }
 
-private:
     static std::string encode(const sf::IRequest& request, int number) {
         const sf::Params params = request.build();
         params->PutInt("requestId", number);
@@ -104,8 +108,8 @@ private:
 
     void sendBatch(std::size_t index, int number, const std::string& player,
                    const std::string& world) {
-        Player& sender = players_[index];
-        Player& opponent = players_[index ^ 1];
+        Client& sender = players_[index];
+        Client& opponent = players_[index ^ 1];
         const auto now = Clock::now();
         opponent.expected.emplace_back(number, now);
         sender.socket.write(player);
@@ -127,7 +131,7 @@ private:
         }
     }
 
-    void receive(Player& player) {
+    void receive(Client& player) {
         while (const auto message = player.socket.poll()) {
             if ((*message)["type"].asText() != wire::type::Extension) {
                 continue;
@@ -148,21 +152,14 @@ private:
     test::TemporaryFolder folder_;
     const std::string database_ = folder_.getPath() / "records.db";
     test::ServerProcess server_{database_};
-    std::deque<Player> players_;
+    std::deque<Client> players_;
     std::vector<pollfd> descriptors_;
     sf::UpdateObjectRequest world_;
     std::vector<Milliseconds> delays_;
     int reordered_ = 0;
 };
 
-void ServerMatches(benchmark::State& state) {
-    Load load(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        load.play();
-    }
-    load.report(state);
-}
-
-BENCHMARK(ServerMatches)->Arg(128)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+const auto* const ServerBenchmark = registerScenario<ServerMatches>("ServerMatches");
 
 } // namespace
+} // namespace bench

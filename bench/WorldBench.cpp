@@ -1,3 +1,5 @@
+#include "Figures.h"
+#include "Scenario.h"
 #include "common/CharacterManager.h"
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -6,23 +8,11 @@
 #include "support/game/GameTest.h"
 #include "support/game/TestLevel.h"
 
-#include <benchmark/benchmark.h>
-
+namespace bench {
 namespace {
 
 using namespace engine;
 using namespace vorlisk;
-
-/// The game after its start-up, which a process goes through only once.
-class StartedGame : public test::GameTest {
-public:
-    StartedGame() { spriteFrames().addSheet("play_packer.plist"); }
-
-    void useLevel(const test::TestLevel& level) { folder.write("map/tutorial.tmx", level.toTmx()); }
-
-private:
-    void TestBody() override {}
-};
 
 /// A level in which two players, two creatures, a bird and a platform go about their business.
 class BusyWorld {
@@ -70,15 +60,42 @@ private:
     std::vector<MySprite*> objects_;
 };
 
-void tickWorldOfRows(benchmark::State& state) {
-    static StartedGame game;
-    game.useLevel(test::TestLevel(static_cast<int>(state.range(0))));
-    BusyWorld world;
-    for (auto _ : state) {
-        world.tick();
+/// The same world at the foot of a low level and of a very high one.
+class LevelHeight : public test::GameTest {
+public:
+    void TestBody() override {
+        spriteFrames().addSheet("play_packer.plist");
+        std::vector<Milliseconds> low;
+        std::vector<Milliseconds> high;
+        for (int turn = 0; turn < (isBrief() ? 1 : Turns); ++turn) {
+            low.push_back(measureTick(30));
+            high.push_back(measureTick(1000));
+        }
+        report("a tick of the world alone, 30 rows high", Microseconds(getMedian(low)).count(),
+               "us");
+        report("1,000 rows high, against that", getMedian(high) / getMedian(low), "times",
+               atMost(1.1));
     }
-    stage().clear();
-}
-BENCHMARK(tickWorldOfRows)->Arg(30)->Arg(1000);
+
+private:
+    static constexpr int Turns = 31;
+    static constexpr int Ticks = 1000;
+
+    Milliseconds measureTick(int rows) {
+        folder.write("map/tutorial.tmx", test::TestLevel(rows).toTmx());
+        BusyWorld world;
+        // The first tick also frees the world before this one.
+        world.tick();
+        const Milliseconds total = measure([&] {
+            for (int tick = 0; tick < Ticks; ++tick) {
+                world.tick();
+            }
+        });
+        return total / Ticks;
+    }
+};
+
+const auto* const LevelHeightBenchmark = registerScenario<LevelHeight>("LevelHeight");
 
 } // namespace
+} // namespace bench

@@ -36,7 +36,6 @@ using qx::dialog::Dialog;
 /// The text key of each game mode's name.
 constexpr const char* ModeNameKeys[] = {"play_with_bot", "pvp_mode", "ranking_match"};
 
-
 void addItemFromChest(const Chest& chest, const ChestItem& item) {
     if (item.getType() == ChestItem::Type::Gold) {
         const int gold = item.getGold();

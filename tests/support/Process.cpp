@@ -80,17 +80,6 @@ bool Process::waitForOutput(const std::string& text) {
     return waitUntil([&] { return written() || !isRunning(); }) && written();
 }
 
-std::size_t Process::getPeakBytes() const {
-    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
-    std::size_t kibibytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") {
-            status >> kibibytes;
-        }
-    }
-    return kibibytes * 1024;
-}
-
 void Process::signal(int number) const {
     if (!status_) {
         kill(id_, number);
@@ -106,6 +95,17 @@ bool Process::isRunning() {
 
 int Process::wait() {
     return waitUntil([this] { return !isRunning(); }) ? *status_ : -1;
+}
+
+std::size_t getPeakBytesOf(pid_t id) {
+    std::ifstream status("/proc/" + std::to_string(id) + "/status");
+    std::size_t kibibytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") {
+            status >> kibibytes;
+        }
+    }
+    return kibibytes * 1024;
 }
 
 /// The closing null goes along, since a message of no bytes would read as the socket's end.

@@ -12,6 +12,9 @@
 
 namespace test {
 
+/// The most memory that a process has held at once.
+std::size_t getPeakBytesOf(pid_t id);
+
 /// Another program, which is killed when this goes or the test's own process dies.
 class Process {
 public:
@@ -30,8 +33,7 @@ public:
     /// in return: nothing when the program ends, or two minutes pass, without it.
     std::optional<std::string> exchange(const std::string& message) const;
 
-    /// The most memory that it has held at once.
-    std::size_t getPeakBytes() const;
+    std::size_t getPeakBytes() const { return getPeakBytesOf(id_); }
 
     void signal(int number) const;
     bool isRunning();
