@@ -46,7 +46,11 @@ constexpr float CloseSeconds = 0.1f;
 constexpr float BurstDelaySeconds = 0.2f;
 constexpr float FlightSeconds = 1;
 constexpr float Stride = 10;
+constexpr int FewestStrides = 4;
+constexpr int MostStrides = 8;
 constexpr float Leap = 100;
+constexpr int FewestLeaps = 2;
+constexpr int MostLeaps = 4;
 
 // The gift shakes, shrinks, and then rushes at the player.
 constexpr float ShakeSeconds = 1;
@@ -230,9 +234,11 @@ void DailyGift::open() {
 }
 
 void DailyGift::jumpAway(Node* piece) const {
-    const float x = std::trunc(piece->getPosition().x + Stride * randomInt(4, 8));
+    const float x =
+        std::trunc(piece->getPosition().x + Stride * randomInt(FewestStrides, MostStrides));
     const float side = randomInt(0, 1) == 0 ? 1 : -1;
-    const float height = std::trunc(piece->getPosition().y + Leap * randomInt(2, 4));
+    const float height =
+        std::trunc(piece->getPosition().y + Leap * randomInt(FewestLeaps, MostLeaps));
     piece->runAction(jumpTo(FlightSeconds, {x * side, -windowSize_.height}, height, 1));
 }
 

@@ -64,6 +64,9 @@ bool PlayScreen::init() {
     actionNode_->addComponent(qx::dialog::DialogComponent::create());
 
     listeners_.on<sf::ConnectionLostListener>(std::bind_front(&PlayScreen::onConnectionLost, this));
+    // Comings and goings need no answer: the room is asked whenever it matters who is there.
+    const auto ignore = [](const auto& /*user*/, const auto& /*room*/) {};
+    listeners_.on<sf::UserEnterRoomListener>(ignore).on<sf::UserExitRoomListener>(ignore);
     listenForMessages();
     return true;
 }
@@ -169,10 +172,11 @@ void PlayScreen::onExit() {
     // A screen that a dialog still holds at the end of the process is never destroyed, and its
     // last batch must not reach a bridge that is.
     waitForSendTask();
+    if (Robot* bot = findBot()) {
+        bot->stopSearch();
+    }
     ENGINE_ASSERT(currentInstance == this);
     currentInstance = nullptr;
-    // When the program ends in the middle of a round, the bridge goes before this screen does.
-    waitForSendTask();
 }
 
 void PlayScreen::resetRound() {

@@ -181,7 +181,6 @@ private:
     void sendBrokenTileData(Batch& batch);
     void sendCrackedTileData(Batch& batch);
     void sendObjectPositionData(Batch& batch) const;
-    bool sharesTheObjects() const;
     void loopBackObjects();
     void sendRoundResult(MatchResult result) const;
     void sendRangedAttack(const MyActor& thrower, NMDirect direct, sf::RangedAttackType type) const;
@@ -203,6 +202,7 @@ private:
     void unloadMap();
     const std::vector<engine::ValueMap>& getGroup(std::string_view name) const;
     Rivals getRivals() const;
+    Robot* findBot() const;
     void enrol(MySprite* object, engine::Node* layer);
     void addObject(MySprite* object, engine::Node* layer);
     bool parseTimeLimit();

@@ -97,6 +97,11 @@ Rivals PlayScreen::getRivals() const {
     return {{players_[0], players_[1]}, myPlayerIndex_};
 }
 
+/// Null in a match between people, and without a level.
+Robot* PlayScreen::findBot() const {
+    return dynamic_cast<Robot*>(getOpponentPlayer());
+}
+
 void PlayScreen::enrol(MySprite* object, Node* layer) {
     object->setObjectId(nextObjectId_++);
     layer->addChild(object);
@@ -252,7 +257,7 @@ void PlayScreen::loadClouds() {
 }
 
 void PlayScreen::addGoalPath(std::vector<Vec2> points) {
-    if (auto* bot = dynamic_cast<Robot*>(getOpponentPlayer())) {
+    if (Robot* bot = findBot()) {
         bot->setGoalPath(std::move(points));
     }
 }

@@ -56,7 +56,7 @@ void PlayScreen::endSendingData() {
 /// With one batch in flight at a time, a slow link lowers the rate and never holds up the tick.
 void PlayScreen::sendData() {
     // Counted in steps and not in batches, so that the round does not depend on a thread's timing.
-    if (sendSteps_++ % StepsPerBatch == 0 && runsTheObjects() && !sharesTheObjects()) {
+    if (sendSteps_++ % StepsPerBatch == 0 && runsTheObjects() && mode_ == GameMode::Bot) {
         loopBackObjects();
     }
     if (sendTask_.valid()) {
@@ -111,7 +111,7 @@ void PlayScreen::sendCrackedTileData(Batch& batch) {
 }
 
 void PlayScreen::sendObjectPositionData(Batch& batch) const {
-    if (!sharesTheObjects()) {
+    if (!runsTheObjects() || mode_ == GameMode::Bot) {
         return;
     }
     auto& request = append<sf::UpdateObjectRequest>(batch);
@@ -124,12 +124,8 @@ void PlayScreen::sendObjectPositionData(Batch& batch) const {
     }
 }
 
-bool PlayScreen::sharesTheObjects() const {
-    return me_.id == 1 && mode_ != GameMode::Bot;
-}
-
-/// Objects are drawn from their reports even where they are simulated. This does for a client that
-/// is on its own what the server does for two.
+/// Objects are drawn from their reports even where they are simulated. This does for a bot match
+/// what the server does for two clients.
 void PlayScreen::loopBackObjects() {
     for (MySprite* object : objects_) {
         object->updateServerInfo(object->getReportedAction(), object->getSyncPosition());

@@ -18,6 +18,9 @@ using engine::Vec2;
 
 /// A throw aims so far beyond the edge of the window.
 constexpr float Overshoot = 100;
+// How far ahead of its thrower's middle a projectile starts, in widths of the thrower.
+constexpr float DartLead = 0.5f;
+constexpr float BallLead = 1;
 
 /// Where a weapon leaves a figure that does not throw from the middle of its body.
 struct Muzzle {
@@ -77,14 +80,14 @@ Dart* PlayScreen::throwDartInternal(MyActor& thrower, NMDirect direct) {
         const std::string& weapon = static_cast<Player&>(thrower).getSkills().weaponFile;
         picture = weapon.empty() ? picture : weapon;
     }
-    const Vec2 start = getThrowStart(thrower, direct, 0.5f) + getMuzzleOffset(picture, direct);
+    const Vec2 start = getThrowStart(thrower, direct, DartLead) + getMuzzleOffset(picture, direct);
     return launchDart(Dart::create(picture, start, getThrowTarget(start, direct), map_, getRivals(),
                                    getEnemyList(), false),
                       thrower);
 }
 
 Ball* PlayScreen::throwBallInternal(MyActor& thrower, NMDirect direct) {
-    const Vec2 start = getThrowStart(thrower, direct, 1);
+    const Vec2 start = getThrowStart(thrower, direct, BallLead);
     Ball* ball = Ball::create("ball", start, getThrowTarget(start, direct), map_, getRivals());
     if (ball) {
         ball->setOwner(&thrower);

@@ -12,6 +12,7 @@
 #include "interfaces/dialogs/BattleDialog.h"
 #include "services/Tracking.h"
 #include "smartfox/SFBridge.h"
+#include "smartfox/SFRoomManager.h"
 #include "smartfox/requests/SFRankingRequests.h"
 
 namespace vorlisk {
@@ -102,10 +103,12 @@ void PlayScreen::endMatch(MatchResult result) {
 }
 
 void PlayScreen::updateMedal(MatchResult result) const {
+    ENGINE_ASSERT(rooms().isJoined());
     DataManager::getInstance().addMedal(EloHelper(me_.medal, opponent_.medal).calculate(result));
 }
 
 void PlayScreen::addMatchHistory(MatchResult result) const {
+    ENGINE_ASSERT(rooms().isJoined());
     sf::AddMatchHistoryRequest request;
     request.setLoginName(me_.loginName, opponent_.loginName)
         .setMedal(opponent_.medal)

@@ -120,6 +120,7 @@ std::optional<MatchResult> PlayScreen::judgeByTime() const {
 }
 
 /// Each client sees its own player ahead of time, so only player 1's view counts while it is there.
+/// Once it has left, player 2 would hang on the star until the time is up, and might still lose.
 std::optional<MatchResult> PlayScreen::judgeByGoal() const {
     const bool isReferee = me_.id == 1;
     if (isIn(ObjectState::AtGoal, getMyPlayer()) &&
@@ -142,9 +143,9 @@ void PlayScreen::processInputs() {
     player->getInput().right = controller_->isSwipingRight() && distance > ArrivalDistance;
 }
 
-/// In a round without player 1, no platform would move unless player 2 took over.
+/// Player 2 only follows their reports, so they stand still once player 1 has left.
 bool PlayScreen::runsTheObjects() const {
-    return me_.id == 1 || !opponentPlaying_;
+    return me_.id == 1;
 }
 
 void PlayScreen::updateObjects(float dt) {

@@ -193,6 +193,20 @@ TEST_F(PlayScreenTest, AThrowLeavesFromTheWeaponAndIsAnnounced) {
     ASSERT_TRUE(playUntil([] { return getThrown().empty(); }));
 }
 
+TEST_F(PlayScreenTest, ACreaturesThrowIsAnnouncedUnderItsOwnId) {
+    using Type = sf::RangedAttackType;
+    for (const auto& [weapon, type] : {std::pair{"dart", Type::Dart}, {"ball", Type::Ball}}) {
+        useLevel(TestLevel().add("Enemy", {140, 20, 40, 38}, weapon, "husky"));
+        beginMatch({.mode = GameMode::Pvp});
+        ASSERT_TRUE(playUntil([] { return !getThrown().empty(); }, 2));
+        flushBridge();
+        const auto announced = takeSent<sf::RangedAttackRequest>();
+        ASSERT_THAT(announced, SizeIs(1));
+        EXPECT_EQ(announced[0]["playerId"].asInt(), screen().getObjects().front()->getObjectId());
+        EXPECT_EQ(announced[0]["type"].asInt(), static_cast<int>(type));
+    }
+}
+
 // Receiving
 
 TEST_F(PlayScreenTest, Player2FollowsWhatPlayer1Reports) {

@@ -321,7 +321,7 @@ TEST_F(RoundsTest, APlayerWhoseOpponentHasGoneFinishesTheMatch) {
             const MySprite* platform = screen().getObjects().front();
             const Vec2 start = platform->getPosition();
             fetchStar();
-            EXPECT_NE(platform->getPosition(), start);
+            EXPECT_EQ(platform->getPosition() != start, seat == 1);
             EXPECT_EQ(textOf("nameLabel"), "Has left");
             EXPECT_EQ(awaitResult(), "You win!");
             closeResult();

@@ -133,6 +133,16 @@ TEST_F(PlayerTest, AStunLastsTwoSecondsAndIsFollowedByTwoOfImmortality) {
     EXPECT_TRUE(me->getSkeleton()->isVisible());
 }
 
+TEST_F(PlayerTest, AStrikeAtTheMapsCornerDoesNotReachAnImmortalPlayerElsewhere) {
+    load({""}, {200, 0}, {10, 0});
+    me->immoralMe();
+    other->face(NMDirect::Left);
+    other->setAttacking(true);
+    ASSERT_TRUE(other->getRectWeapon().intersects(me->getMyRectForKill()));
+    step(2);
+    EXPECT_FALSE(me->isStunned());
+}
+
 TEST_F(PlayerTest, DefenceBlocksItsShareOfHitsBehindAShield) {
     load({Floor}, {120, 20}, {100, 20});
     setDefense(me, 100);
