@@ -78,6 +78,29 @@ TEST_F(DuelTest, TwoPlayersFindEachOtherAndAgreeOnTheWholeMatch) {
     EXPECT_THAT(server.getPlayer(guestName), Paid(1000, 2));
 }
 
+TEST_F(DuelTest, TheyAgreeOnARealLevelWithAllItsHazards) {
+    for (const TemporaryFolder* device : {&hostDevice, &guestDevice}) {
+        std::filesystem::remove_all(device->getPath() / "map");
+    }
+    const auto describeLevel = [](GameProcess& game) {
+        return game.order("bricks") + game.order("pickups") + game.order("scores");
+    };
+    ASSERT_NO_FATAL_FAILURE(openPvpMatch());
+    ASSERT_TRUE(playTo(Place::Round));
+    const std::string untouched = describeLevel(host);
+    EXPECT_EQ(describeLevel(guest), untouched);
+
+    constexpr int Turns = 60;
+    for (int turn = 0; turn < Turns; ++turn) {
+        host.order("climb", "0.25");
+        guest.order("climb", "0.25");
+    }
+    // The latest changes are still on their way.
+    const auto agree = [&] { return describeLevel(host) == describeLevel(guest); };
+    EXPECT_TRUE(playInTurn({&host, &guest}, agree, 5));
+    EXPECT_NE(describeLevel(host), untouched);
+}
+
 TEST_F(DuelTest, TheyCanMeetAgainWithTheirSeatsSwapped) {
     ASSERT_NO_FATAL_FAILURE(openPvpMatch());
     for (int round = 1; round <= 2; ++round) {

@@ -27,7 +27,8 @@ int openChest(GameProcess& game, const std::string& button) {
 int playMatch(GameProcess& game) {
     int gold = 0;
     for (int round = 1; round <= 3 && game.getPlace() != Place::Home; ++round) {
-        game.order("climbToResult");
+        game.order("climb", "200");
+        EXPECT_EQ(game.getPlace(), Place::Result);
         gold = findNumber(game.textOf("moneyLabel"));
         game.order("closeDialog");
         game.play(1);

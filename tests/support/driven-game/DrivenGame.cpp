@@ -2,6 +2,7 @@
 // a test, so that whatever would fail one ends it with a report.
 
 #include "common/DataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
@@ -111,12 +112,17 @@ private:
         waitForServerOnlyAtPumps();
     }
 
-    void climbToResult() {
-        const auto climb = [this] {
+    /// Stops early at the round's result.
+    void climb(float gameSeconds) {
+        const auto climbToResult = [this] {
             person_.climb();
             return getPlace() == Place::Result;
         };
-        EXPECT_TRUE(playUntil(climb, 200)) << getPlace();
+        // The loop looks once more than it steps, so the last keys still need their step.
+        if (!playUntil(climbToResult, gameSeconds - StepSeconds)) {
+            step();
+            playSeconds(0);
+        }
     }
 
     void closeDialog() {
@@ -150,7 +156,7 @@ private:
         {"playToNextPump", [](Argument) { playToNextPump(); }},
         {"await",
          [](Argument name) { EXPECT_TRUE(playUntil([&] { return findNode(name); }, 30)); }},
-        {"climbToResult", [this](Argument) { climbToResult(); }},
+        {"climb", [this](Argument seconds) { climb(std::stof(seconds)); }},
         {"goHome", [this](Argument) { EXPECT_TRUE(person_.goHome()) << getPlace(); }},
         {"press", [this](Argument name) { EXPECT_TRUE(person_.press(name)) << getPlace(); }},
         {"startSearch", [this](Argument) { EXPECT_TRUE(person_.startSearch()) << getPlace(); }},
