@@ -51,8 +51,9 @@ constexpr float ShakeSeconds = 1.0f;
 constexpr float ShakeStrength = 4;
 constexpr int AboveTheOtherPages = 1;
 
+/// Seeded once from the system's entropy, and never again.
 std::minstd_rand& shuffleGenerator() {
-    static std::minstd_rand generator{std::random_device{}()};
+    static std::minstd_rand generator{std::random_device{"/dev/urandom"}()};
     return generator;
 }
 
