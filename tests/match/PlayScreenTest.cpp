@@ -207,6 +207,18 @@ TEST_F(PlayScreenTest, ACreaturesThrowIsAnnouncedUnderItsOwnId) {
     }
 }
 
+TEST_F(PlayScreenTest, OnlyPlayer1DropsSpikesAndTellsNobody) {
+    for (const int seat : {1, 2}) {
+        beginMatch({.mode = GameMode::Pvp, .seat = seat});
+        playSeconds(6.5f);
+        const auto spikes =
+            std::ranges::count(screen().getProjectiles(), ObjectKind::Spike, &MySprite::getKind);
+        EXPECT_EQ(spikes, seat == 1 ? 1 : 0) << "seat " << seat;
+        flushBridge();
+        EXPECT_THAT(takeSent<sf::RangedAttackRequest>(), IsEmpty());
+    }
+}
+
 // Receiving
 
 TEST_F(PlayScreenTest, Player2FollowsWhatPlayer1Reports) {
