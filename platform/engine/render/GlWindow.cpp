@@ -7,6 +7,16 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The driver loads modules with thread-local storage of their own and unloads them again. By the
+// end of a run the address sanitizer's record of that storage can hold nonsense, which the leak
+// checker then reads at exit and crashes on. Without the record, that storage is still reached
+// through the thread's own, and nothing of ours lives in a loaded module.
+extern "C" [[gnu::visibility("default"), gnu::used]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace engine {
 namespace {
 
