@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -10,6 +11,10 @@ bool HeadlessView::makeCurrent() {
     if (!std::exchange(tried_, true)) {
         // Nobody polls this view's events, so SDL must not turn Ctrl-C into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The software rasteriser would share each frame out among worker threads, and the thread
+        // sanitizer reports races inside the driver as they hand it back. A small picture needs
+        // no helpers.
+        setenv("LP_NUM_THREADS", "0", false);
         window_ = GlWindow::open({}, frameSize_, SDL_WINDOW_HIDDEN, "offscreen");
     }
     return window_ != nullptr;
