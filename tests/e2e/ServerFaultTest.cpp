@@ -1,3 +1,4 @@
+#include "common/GameTypes.h"
 #include "common/Numbers.h"
 #include "server/Records.h"
 #include "support/game/GameProcess.h"
@@ -101,6 +102,15 @@ public:
         }
         EXPECT_EQ(readHoldings().luxuryChests, 1);
     }
+    void inAPvpCountdown() { enterPvpMatch(Place::Countdown); }
+    void inAPvpRound() { enterPvpMatch(Place::Round); }
+    /// The host has won the round and waits for the guest, who is still looking at its result.
+    void waitingForThePvpOpponent() {
+        enterPvpMatch(Place::Round);
+        ASSERT_NO_FATAL_FAILURE(runToStar());
+        game.order("closeDialog");
+        ASSERT_TRUE(playTo(Place::Waiting));
+    }
     void duringChestOpening() {
         goHome();
         game.press("freeChestButton");
@@ -120,21 +130,48 @@ protected:
         for (const auto& file :
              std::filesystem::directory_iterator(sourceFolder() / "assets/map")) {
             device.write("map" / file.path().filename(), makeRoom());
+            rivalDevice.write("map" / file.path().filename(), makeRoom());
         }
     }
 
+    std::vector<GameProcess*> getPlayers() {
+        return rival ? std::vector{&game, &*rival} : std::vector{&game};
+    }
+
     void goHome() {
-        game.goHome();
+        for (GameProcess* player : getPlayers()) {
+            player->goHome();
+        }
         name = game.textOf("nameLabel");
     }
 
+    /// The one game, while the other does as it pleases.
     [[nodiscard]] bool playTo(Place place) {
-        return playInTurn({&game}, [&] { return game.getPlace() == place; }) && !HasFailure();
+        return playInTurn(getPlayers(), [&] { return game.getPlace() == place; }) && !HasFailure();
     }
 
     /// From the home screen to that moment of a match against the bot.
     void enterMatch(Place place) {
         inSearch();
+        ASSERT_TRUE(playTo(place));
+    }
+
+    /// The game hosts, and a second game on another device finds its room.
+    void enterPvpMatch(Place place) {
+        rival.emplace(server->getPort(), rivalDevice.getPath(), 2);
+        goHome();
+        rivalName = rival->textOf("nameLabel");
+        for (GameProcess* player : getPlayers()) {
+            player->press("playButton");
+        }
+        game.press("chooseButton");
+        std::ignore = playInTurn(
+            getPlayers(), [] { return false; }, 1.5f);
+        rival->press("chooseButton");
+        ASSERT_TRUE(playInTurn(getPlayers(), [&] {
+            return game.getPlace() >= Place::Versus && rival->getPlace() >= Place::Versus;
+        }));
+        ASSERT_EQ(game.order("mode"), std::to_string(static_cast<int>(vorlisk::GameMode::Pvp)));
         ASSERT_TRUE(playTo(place));
     }
 
@@ -146,9 +183,10 @@ protected:
         game.releaseKey(Key::Right);
     }
 
-    Holdings readHoldings() {
-        const auto player = server::Records(database).findPlayer(name);
-        EXPECT_TRUE(player) << "The server has no player " << name;
+    Holdings readHoldings() { return readHoldingsOf(name); }
+    Holdings readHoldingsOf(const std::string& playerName) {
+        const auto player = server::Records(database).findPlayer(playerName);
+        EXPECT_TRUE(player) << "The server has no player " << playerName;
         const server::PlayerRecord record = player.value_or(server::PlayerRecord());
         return {record.money, record.winningStars, record.luxuryChests};
     }
@@ -161,15 +199,15 @@ protected:
         } else {
             server->signal(SIGSTOP);
         }
-        // A frozen server is given up only once it has been silent for a while, which the game
+        // A frozen server is given up only once it has been silent for a while, which each game
         // waits for in the pump that follows. The search alone starts over without a word.
-        EXPECT_TRUE(playInTurn({&game},
-                               [&] {
-                                   return game.textOf("contentLabel").starts_with(LossText) ||
-                                          (place != Place::Loading &&
-                                           game.getPlace() == Place::Loading);
-                               }))
-            << "The game did not notice at " << place;
+        const auto hasNoticed = [place](GameProcess* player) {
+            return player->textOf("contentLabel").starts_with(LossText) ||
+                   (place != Place::Loading && player->getPlace() == Place::Loading);
+        };
+        const std::vector<GameProcess*> players = getPlayers();
+        EXPECT_TRUE(playInTurn(players, [&] { return std::ranges::all_of(players, hasNoticed); }))
+            << "A game did not notice at " << place;
     }
 
     void repairServer(Fault fault) {
@@ -187,12 +225,17 @@ protected:
     TemporaryFolder device;
     GameProcess game;
     std::string name;
+    TemporaryFolder rivalDevice;
+    /// The opponent of a PvP match.
+    std::optional<GameProcess> rival;
+    std::string rivalName;
 };
 
 TEST_P(ServerFaultTest, ThePlayerGetsHomeWithNothingLostOrPaidTwice) {
     const auto [moment, fault] = GetParam();
     ASSERT_NO_FATAL_FAILURE((this->*moment.reach)());
     const Holdings confirmed = name.empty() ? Holdings() : readHoldings();
+    const Holdings rivalConfirmed = rival ? readHoldingsOf(rivalName) : Holdings();
     ASSERT_NO_FATAL_FAILURE(breakServer(fault));
     repairServer(fault);
 
@@ -202,9 +245,13 @@ TEST_P(ServerFaultTest, ThePlayerGetsHomeWithNothingLostOrPaidTwice) {
         EXPECT_EQ(after, confirmed);
     }
     EXPECT_EQ(game.textOf("moneyLabel"), vorlisk::intToString(after.money));
+    if (rival) {
+        EXPECT_EQ(readHoldingsOf(rivalName), rivalConfirmed);
+    }
 
     // Nothing that was sent before the fault comes round again.
-    game.play(5);
+    std::ignore = playInTurn(
+        getPlayers(), [] { return false; }, 5);
     EXPECT_EQ(readHoldings(), after);
 }
 
@@ -217,27 +264,32 @@ const Moment InTheCountdown{"InTheCountdown", &ServerFaultTest::inCountdown};
 const Moment InARound{"InARound", &ServerFaultTest::inRound};
 const Moment AtARoundsResult{"AtARoundsResult", &ServerFaultTest::atRoundResult};
 const Moment AtTheMatchsResult{"AtTheMatchsResult", &ServerFaultTest::atMatchResult};
+const Moment InAPvpCountdown{"InAPvpCountdown", &ServerFaultTest::inAPvpCountdown};
+const Moment InAPvpRound{"InAPvpRound", &ServerFaultTest::inAPvpRound};
+const Moment WaitingForThePvpOpponent{"WaitingForThePvpOpponent",
+                                      &ServerFaultTest::waitingForThePvpOpponent};
 const Moment DuringAChestOpening{"DuringAChestOpening", &ServerFaultTest::duringChestOpening};
 const Moment WaitingForAReply{"WaitingForAReply", &ServerFaultTest::waitingForAReply};
 
-INSTANTIATE_TEST_SUITE_P(Killed, ServerFaultTest,
-                         Combine(Values(AtTheLoadingScreen, AtHome, AtTheSelection, InTheSearch,
-                                        AtTheVersusDialog, InTheCountdown, InARound,
-                                        AtARoundsResult, AtTheMatchsResult, DuringAChestOpening,
-                                        WaitingForAReply),
-                                 Values(Fault::Kill)),
-                         ServerFaultTest::nameCase);
+INSTANTIATE_TEST_SUITE_P(
+    Killed, ServerFaultTest,
+    Combine(Values(AtTheLoadingScreen, AtHome, AtTheSelection, InTheSearch, AtTheVersusDialog,
+                   InTheCountdown, InARound, AtARoundsResult, AtTheMatchsResult, InAPvpCountdown,
+                   InAPvpRound, WaitingForThePvpOpponent, DuringAChestOpening, WaitingForAReply),
+            Values(Fault::Kill)),
+    ServerFaultTest::nameCase);
 
 // A frozen server is given up only after a silence of many seconds, so these two stand for all.
 INSTANTIATE_TEST_SUITE_P(Frozen, ServerFaultTest,
-                         Combine(Values(InARound, WaitingForAReply), Values(Fault::Freeze)),
+                         Combine(Values(InAPvpRound, WaitingForAReply), Values(Fault::Freeze)),
                          ServerFaultTest::nameCase);
 
 // The others, to be run by hand with --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Frozen, ServerFaultTest,
                          Combine(Values(AtTheLoadingScreen, AtHome, AtTheSelection, InTheSearch,
-                                        AtTheVersusDialog, InTheCountdown, AtARoundsResult,
-                                        AtTheMatchsResult, DuringAChestOpening),
+                                        AtTheVersusDialog, InTheCountdown, InARound,
+                                        AtARoundsResult, AtTheMatchsResult, InAPvpCountdown,
+                                        WaitingForThePvpOpponent, DuringAChestOpening),
                                  Values(Fault::Freeze)),
                          ServerFaultTest::nameCase);
 
