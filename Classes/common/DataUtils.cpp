@@ -4,6 +4,9 @@
 #include "common/DataManager.h"
 #include "interfaces/dialogs/WaitingDialog.h"
 
+#include <memory>
+#include <optional>
+
 namespace vorlisk::DataUtils {
 namespace {
 
@@ -29,14 +32,54 @@ AsyncManager::Callback beginWaiting(std::function<void()> continuation) {
     };
 }
 
+/// The server's answer to a claimed grant, which may come before or after the caller proceeds.
+struct Claim {
+    std::optional<bool> success;
+    AsyncManager::Callback onAnswer;
+};
+
+Proceed claim(const std::function<void(AsyncManager::Callback)>& send,
+              std::function<void()> continuation) {
+    const auto claim = std::make_shared<Claim>();
+    send([claim](bool success) {
+        claim->success = success;
+        if (claim->onAnswer) {
+            claim->onAnswer(success);
+        }
+    });
+    return [claim, continuation = std::move(continuation)] {
+        if (!claim->success) {
+            claim->onAnswer = beginWaiting(continuation);
+        } else if (*claim->success) {
+            continuation();
+        }
+    };
+}
+
 } // namespace
 
 void addMoney(int amount, std::function<void()> continuation) {
-    DataManager::getInstance().addMoney(amount, beginWaiting(std::move(continuation)));
+    claimMoney(amount, std::move(continuation))();
 }
 
 void addCharacter(const Character& character, std::function<void()> continuation) {
-    CharacterManager::getInstance().addCharacter(character, beginWaiting(std::move(continuation)));
+    claimCharacter(character, std::move(continuation))();
+}
+
+Proceed claimMoney(int amount, std::function<void()> continuation) {
+    return claim(
+        [amount](AsyncManager::Callback reply) {
+            DataManager::getInstance().addMoney(amount, std::move(reply));
+        },
+        std::move(continuation));
+}
+
+Proceed claimCharacter(const Character& character, std::function<void()> continuation) {
+    return claim(
+        [&character](AsyncManager::Callback reply) {
+            CharacterManager::getInstance().addCharacter(character, std::move(reply));
+        },
+        std::move(continuation));
 }
 
 } // namespace vorlisk::DataUtils

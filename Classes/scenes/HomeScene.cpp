@@ -36,21 +36,23 @@ using qx::dialog::Dialog;
 /// The text key of each game mode's name.
 constexpr const char* ModeNameKeys[] = {"play_with_bot", "pvp_mode", "ranking_match"};
 
-void addItemFromChest(const Chest& chest, const ChestItem& item) {
+DataUtils::Proceed addItemFromChest(const Chest& chest, const ChestItem& item) {
     if (item.getType() == ChestItem::Type::Gold) {
         const int gold = item.getGold();
         trackEvent("Chest System", "Open Chest", chest.getName() + " - gold",
                    static_cast<float>(gold));
-        DataUtils::addMoney(gold, [gold] {
+        return DataUtils::claimMoney(gold, [gold] {
             CongratulationDialog::openNode()->setupChest(gold)->show(Dialog::TopLevel);
         });
-    } else if (item.getType() == ChestItem::Type::Character) {
+    }
+    if (item.getType() == ChestItem::Type::Character) {
         const Character& character =
             CharacterManager::getInstance().findCharacterById(item.getId());
-        DataUtils::addCharacter(character, [character] {
+        return DataUtils::claimCharacter(character, [character] {
             CongratulationDialog::openNode()->setupCharacter(character)->show(Dialog::TopLevel);
         });
     }
+    return nullptr;
 }
 
 void grantItemsOf(IChestView* view, const std::string& chestName) {

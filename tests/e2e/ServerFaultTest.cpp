@@ -17,6 +17,9 @@ using engine::Key;
 namespace {
 
 constexpr const char* LossText = "The connection to the server was lost";
+/// How long the lottery may take to hear that its prize is paid, well within its show.
+constexpr float PaymentSeconds = 2;
+constexpr float PaymentStepSeconds = 0.1f;
 
 enum class Fault {
     /// Killed, and started again on the same port with the same records.
@@ -116,13 +119,18 @@ public:
         game.press("freeChestButton");
         game.play(1);
     }
-    /// The server has paid the chest's gold, and the game has yet to hear of it.
-    void waitingForAReply() {
+    /// The server has paid the chest's gold while the lottery is still drawing it.
+    void whileTheLotteryShowsAPaidPrize() {
         goHome();
         const int money = readHoldings().money;
         game.press("freeChestButton");
-        game.order("await", "waitingSprite");
-        EXPECT_GT(readHoldings().money, money) << "The chest's gold has not been paid";
+        game.order("await", "pageView");
+        for (float played = 0; played < PaymentSeconds && readHoldings().money == money;
+             played += PaymentStepSeconds) {
+            game.play(PaymentStepSeconds);
+        }
+        EXPECT_GT(readHoldings().money, money) << "The chest's gold waits for the end of its show";
+        game.order("await", "pageView");
     }
 
 protected:
@@ -269,19 +277,22 @@ const Moment InAPvpRound{"InAPvpRound", &ServerFaultTest::inAPvpRound};
 const Moment WaitingForThePvpOpponent{"WaitingForThePvpOpponent",
                                       &ServerFaultTest::waitingForThePvpOpponent};
 const Moment DuringAChestOpening{"DuringAChestOpening", &ServerFaultTest::duringChestOpening};
-const Moment WaitingForAReply{"WaitingForAReply", &ServerFaultTest::waitingForAReply};
+const Moment WhileTheLotteryShowsAPaidPrize{"WhileTheLotteryShowsAPaidPrize",
+                                            &ServerFaultTest::whileTheLotteryShowsAPaidPrize};
 
-INSTANTIATE_TEST_SUITE_P(
-    Killed, ServerFaultTest,
-    Combine(Values(AtTheLoadingScreen, AtHome, AtTheSelection, InTheSearch, AtTheVersusDialog,
-                   InTheCountdown, InARound, AtARoundsResult, AtTheMatchsResult, InAPvpCountdown,
-                   InAPvpRound, WaitingForThePvpOpponent, DuringAChestOpening, WaitingForAReply),
-            Values(Fault::Kill)),
-    ServerFaultTest::nameCase);
+INSTANTIATE_TEST_SUITE_P(Killed, ServerFaultTest,
+                         Combine(Values(AtTheLoadingScreen, AtHome, AtTheSelection, InTheSearch,
+                                        AtTheVersusDialog, InTheCountdown, InARound,
+                                        AtARoundsResult, AtTheMatchsResult, InAPvpCountdown,
+                                        InAPvpRound, WaitingForThePvpOpponent, DuringAChestOpening,
+                                        WhileTheLotteryShowsAPaidPrize),
+                                 Values(Fault::Kill)),
+                         ServerFaultTest::nameCase);
 
 // A frozen server is given up only after a silence of many seconds, so these two stand for all.
 INSTANTIATE_TEST_SUITE_P(Frozen, ServerFaultTest,
-                         Combine(Values(InAPvpRound, WaitingForAReply), Values(Fault::Freeze)),
+                         Combine(Values(InAPvpRound, WhileTheLotteryShowsAPaidPrize),
+                                 Values(Fault::Freeze)),
                          ServerFaultTest::nameCase);
 
 // The others, to be run by hand with --gtest_also_run_disabled_tests.

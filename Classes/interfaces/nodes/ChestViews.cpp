@@ -93,13 +93,25 @@ void ChestView::onPressed() {
     }
 }
 
-void ChestView::revealItem() {
+std::function<void()> ChestView::claimItem() {
     const std::size_t index = chests().calculateRewardItem(getChest());
-    chests().openChest(getChest(), index, [self = Handle<ChestView>(this), index] {
-        if (self->itemCallback_) {
-            self->itemCallback_(self->getChest().getItems().at(index));
-        }
-    });
+    // The chest is spent by now, so its item is claimed before the show rather than after it: a
+    // connection lost during the show must not take both.
+    std::function<void()> afterShow;
+    if (itemCallback_) {
+        afterShow = itemCallback_(getChest().getItems().at(index));
+    }
+    return [self = Handle<ChestView>(this), index, afterShow = std::move(afterShow)] {
+        chests().openChest(self->getChest(), index, [afterShow] {
+            if (afterShow) {
+                afterShow();
+            }
+        });
+    };
+}
+
+void ChestView::revealItem() {
+    claimItem()();
 }
 
 // The free chest
@@ -198,9 +210,9 @@ void LuxuryChestView::updateState() {
 void LuxuryChestView::open() {
     chests().removeLuxuryChest(nullptr);
     // The chest is spent by now, so it opens whether or not the video was watched to its end.
-    ServiceLocator::getAds()->showRewardedVideo([self = Handle<LuxuryChestView>(this)](bool) {
+    ServiceLocator::getAds()->showRewardedVideo([reveal = claimItem()](bool) {
         trackEvent(AnalyticsCategory, "Video luxury chest", "Show");
-        self->revealItem();
+        reveal();
     });
 }
 

@@ -34,8 +34,10 @@ protected:
 
     bool bindMember(const MemberBinding& binding) override;
 
-    /// Uses the chest up, and then calls `revealItem`.
+    /// Uses the chest up, and then calls `revealItem`, or shows what `claimItem` gives.
     virtual void open() = 0;
+    /// Draws the item and claims it at once. What it returns shows the item.
+    std::function<void()> claimItem();
     void revealItem();
 
     void setAnimated(bool animated);
