@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t CornersPerQuad = 4;
 constexpr std::size_t IndicesPerQuad = 6;
 constexpr std::size_t MaxQuadsPerBatch = 4096;
+/// How far back a quad looks for a batch of its material, which bounds the cost of the search.
+constexpr std::size_t MaxBatchesPassed = 8;
 constexpr int StencilBits = 8;
 constexpr GLuint AllStencilBits = (1u << StencilBits) - 1;
 
@@ -40,6 +42,12 @@ void setEnabled(GLenum capability, bool enabled) {
 /// A texture is drawn into upside down, so that its first row is the top one like any other's.
 bool isUpsideDown(const Renderer::Target& target) {
     return target.framebuffer != 0;
+}
+
+Rect getBounds(const std::array<Vec2, 4>& corners) {
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &Vec2::y);
+    return {left.x, bottom.y, right.x - left.x, top.y - bottom.y};
 }
 
 } // namespace
@@ -171,60 +179,107 @@ ProgramState* Renderer::chooseProgram(const Material& material) const {
 void Renderer::addQuad(const Material& material, const std::array<Vec2, 4>& corners,
                        const Rect& texCoords, Color4 color) {
     ProgramState* state = chooseProgram(material);
-    if (!batch_.programState || batch_.texture != material.texture ||
-        !batch_.programState->batchesWith(*state) ||
-        batch_.vertices.size() == MaxQuadsPerBatch * CornersPerQuad) {
-        flush();
-        batch_.texture = material.texture;
-        batch_.programState = state;
-        // Blending is most of a software rasteriser's work, and what is opaque needs none.
-        batch_.blended =
-            material.programState || (material.texture && !material.texture->isOpaque());
-    }
+    const Rect quadBox = getBounds(corners);
+    Batch& batch = chooseBatch(material, state, quadBox);
+    // Blending is most of a software rasteriser's work, and what is opaque needs none.
+    batch.blended |= material.programState || (material.texture && !material.texture->isOpaque());
     color = color.premultiplied();
     if (material.additive) {
         color.a = 0;
     }
-    batch_.blended |= color.a != Opaque;
+    batch.blended |= color.a != Opaque;
 
     // Rows of a texture count downwards, so the rectangle's top() is the picture's bottom.
-    batch_.vertices.insert(batch_.vertices.end(),
-                           {{corners[0], {texCoords.left(), texCoords.top()}, color},
-                            {corners[1], {texCoords.right(), texCoords.top()}, color},
-                            {corners[2], {texCoords.right(), texCoords.bottom()}, color},
-                            {corners[3], texCoords.origin, color}});
+    batch.vertices.insert(batch.vertices.end(),
+                          {{corners[0], {texCoords.left(), texCoords.top()}, color},
+                           {corners[1], {texCoords.right(), texCoords.top()}, color},
+                           {corners[2], {texCoords.right(), texCoords.bottom()}, color},
+                           {corners[3], texCoords.origin, color}});
+    batch.bounds = batch.quadBounds.empty() ? quadBox : batch.bounds.united(quadBox);
+    batch.quadBounds.push_back(quadBox);
+}
+
+/// A quad may join an earlier batch of its material when it shares no pixel with what waits after
+/// that batch: quads apart can be drawn in any order, and the picture stays the same. Bounds that
+/// only touch count as shared, which is on the safe side.
+Renderer::Batch& Renderer::chooseBatch(const Material& material, ProgramState* state,
+                                       const Rect& quadBox) {
+    const std::size_t oldest = openBatches_ - std::min(openBatches_, MaxBatchesPassed);
+    for (std::size_t index = openBatches_; state && index > oldest; --index) {
+        Batch& batch = batches_[index - 1];
+        if (batch.texture == material.texture && batch.programState &&
+            batch.programState->batchesWith(*state)) {
+            if (!batch.isFull()) {
+                return batch;
+            }
+            break;
+        }
+        if (batch.overlaps(quadBox)) {
+            break;
+        }
+    }
+    return openBatch(material, state);
+}
+
+Renderer::Batch& Renderer::openBatch(const Material& material, ProgramState* state) {
+    if (openBatches_ == batches_.size()) {
+        batches_.emplace_back();
+    }
+    Batch& batch = batches_[openBatches_++];
+    batch.texture = material.texture;
+    batch.programState = state;
+    batch.blended = false;
+    return batch;
+}
+
+bool Renderer::Batch::isFull() const {
+    return vertices.size() == MaxQuadsPerBatch * CornersPerQuad;
+}
+
+bool Renderer::Batch::overlaps(const Rect& quadBox) const {
+    return bounds.intersects(quadBox) && std::ranges::any_of(quadBounds, [&](const Rect& box) {
+               return box.intersects(quadBox);
+           });
 }
 
 void Renderer::flush() {
-    if (batch_.programState && batch_.programState->getProgram()->use()) {
-        Program& program = *batch_.programState->getProgram();
+    for (std::size_t index = 0; index < openBatches_; ++index) {
+        drawBatch(batches_[index]);
+    }
+    openBatches_ = 0;
+}
+
+void Renderer::drawBatch(Batch& batch) {
+    if (batch.programState && batch.programState->getProgram()->use()) {
+        Program& program = *batch.programState->getProgram();
         program.setUniform("u_projection", projection_);
         if (alphaThreshold_) {
             program.setUniform("u_threshold", *alphaThreshold_);
         }
-        batch_.programState->applyUniforms();
-        if (batch_.texture) {
-            batch_.texture->bind();
+        batch.programState->applyUniforms();
+        if (batch.texture) {
+            batch.texture->bind();
         }
-        setEnabled(GL_BLEND, batch_.blended);
-        drawVertices();
+        setEnabled(GL_BLEND, batch.blended);
+        drawVertices(batch);
     }
-    batch_.texture = nullptr;
-    batch_.programState = nullptr;
-    batch_.vertices.clear();
+    batch.texture = nullptr;
+    batch.programState = nullptr;
+    batch.vertices.clear();
+    batch.quadBounds.clear();
 }
 
-void Renderer::drawVertices() {
+void Renderer::drawVertices(const Batch& batch) {
     const auto feed = [](GLuint attribute, GLint count, GLenum type, const void* first) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), first);
     };
-    const Vertex& first = batch_.vertices.front();
+    const Vertex& first = batch.vertices.front();
     feed(Program::PositionAttribute, 2, GL_FLOAT, &first.position);
     feed(Program::TexCoordAttribute, 2, GL_FLOAT, &first.texCoord);
     feed(Program::ColorAttribute, 4, GL_UNSIGNED_BYTE, &first.color);
 
-    const std::size_t quads = batch_.vertices.size() / CornersPerQuad;
+    const std::size_t quads = batch.vertices.size() / CornersPerQuad;
     [[maybe_unused]] const DriverLeakScope driverLeaks;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * IndicesPerQuad), GL_UNSIGNED_SHORT,
                    QuadIndices.data());

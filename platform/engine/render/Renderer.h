@@ -10,7 +10,8 @@ namespace engine {
 /// The custom event that announces a new GL context in place of a lost one.
 inline constexpr const char* RendererRecreatedEvent = "event_renderer_recreated";
 
-/// What a quad is drawn with. Consecutive quads of one material make one draw call.
+/// What a quad is drawn with. Quads of one material make one draw call when nothing drawn between
+/// them shares a pixel with them.
 struct Material {
     /// Null for a plain colour.
     Texture* texture = nullptr;
@@ -101,6 +102,12 @@ private:
         Handle<ProgramState> programState;
         bool blended = true;
         std::vector<Vertex> vertices;
+        /// Of each quad, and of them all.
+        std::vector<Rect> quadBounds;
+        Rect bounds;
+
+        bool isFull() const;
+        bool overlaps(const Rect& quadBox) const;
     };
 
     /// Each nested stencil has one bit of the buffer; content shows where those have this value.
@@ -112,8 +119,12 @@ private:
     ProgramState* chooseProgram(const Material& material) const;
     void addQuad(const Material& material, const std::array<Vec2, 4>& corners,
                  const Rect& texCoords, Color4 color);
+    Batch& chooseBatch(const Material& material, ProgramState* state, const Rect& quadBox);
+    Batch& openBatch(const Material& material, ProgramState* state);
+    /// Draws the waiting batches in their order.
     void flush();
-    void drawVertices();
+    void drawBatch(Batch& batch);
+    void drawVertices(const Batch& batch);
     void applyScissor();
     void applyStencilTest();
     void writeStencil(const Stencil& stencil, int bit, int value);
@@ -125,7 +136,9 @@ private:
     bool stencilIsClear_ = false;
     /// Set while a stencil that has one is written.
     std::optional<float> alphaThreshold_;
-    Batch batch_;
+    /// Those in front of `openBatches_` wait to be drawn; the others only keep their memory.
+    std::vector<Batch> batches_;
+    std::size_t openBatches_ = 0;
     Statistics statistics_;
     int context_ = 0;
 };

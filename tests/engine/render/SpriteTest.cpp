@@ -120,6 +120,23 @@ TEST_F(SpriteTest, SpritesOfOneTextureAreOneCallAndThoseOffScreenNone) {
     EXPECT_EQ(renderer().getStatistics().drawCalls, 3);
 }
 
+TEST_F(SpriteTest, SpritesApartShareACallAcrossOthersAndOverlappingOnesKeepTheirOrder) {
+    writePicture("a.png", {"r"});
+    writePicture("b.png", {"g"});
+    addAt(Sprite::create("a.png"), {});
+    addAt(Sprite::create("b.png"), {20, 0});
+    addAt(Sprite::create("a.png"), {40, 0});
+    EXPECT_THAT(drawBlocks(5, 1), ElementsAre("r.g.r"));
+    EXPECT_EQ(renderer().getStatistics().drawCalls, 2);
+
+    // Pictures that touch may share a pixel.
+    addAt(Sprite::create("b.png"), {50, 0});
+    addAt(Sprite::create("a.png"), {50, 0});
+    addAt(Sprite::create("b.png"), {60, 0});
+    EXPECT_THAT(drawBlocks(7, 1), ElementsAre("r.g.rrg"));
+    EXPECT_EQ(renderer().getStatistics().drawCalls, 4);
+}
+
 TEST_F(SpriteTest, AnAnimationShowsEachFrameForItsDelayAndEndsOnTheLast) {
     Animation::Frames frames;
     for (int i = 0; i < 3; ++i) {
