@@ -60,8 +60,9 @@ public:
         openChest("the free chest", "freeChestButton");
         openChest("the winner chest", "winnerChestButton");
         const double peakBeforeMatch = getPeakMebibytes();
-        searchMatch();
+        // The match's peak includes the loading of its level.
         forgetPeak();
+        searchMatch();
         const double peakInMatch = playMatch();
         engine::stage().getOverlay().unschedule("draw");
 
@@ -70,7 +71,8 @@ public:
         report("beyond that, with one shader compiled", compilerMebibytes, "MiB");
         report("beyond that, on the home screen with its dialogs", peakBeforeMatch - bareMebibytes,
                "MiB");
-        report("beyond that, in the match", peakInMatch - bareMebibytes, "MiB", atMost(64));
+        report("beyond that, from the search to the end of the match", peakInMatch - bareMebibytes,
+               "MiB", atMost(64));
     }
 
 private:

@@ -8,6 +8,10 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Stage.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <atomic>
 #include <thread>
 
@@ -19,9 +23,21 @@ using Seconds = std::chrono::duration<double>;
 
 /// How often a minimised game looks up from waiting, to see whether it should exit.
 constexpr std::chrono::milliseconds BackgroundPatience(100);
+/// The C library's own starting value.
+constexpr int MappedBlockBytes = 128 * 1024;
 
 Application* instance = nullptr;
 std::atomic<bool> exitRequested = false;
+
+/// Pictures are decoded into blocks of megabytes, which the C library maps one by one, until the
+/// first is freed: then it raises the size from which it maps, and later pictures land in the heap,
+/// whose freed middle it keeps. A whole visit then holds tens of megabytes of pictures that it
+/// has given up. A fixed size gives each such block back as it is freed.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, MappedBlockBytes);
+#endif
+}
 
 } // namespace
 
@@ -35,6 +51,7 @@ Application::~Application() {
 }
 
 bool Application::launch() {
+    returnLargeBlocks();
     chooseContextAttributes();
     return onLaunch();
 }
