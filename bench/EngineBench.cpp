@@ -1,3 +1,4 @@
+#include "Figures.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/render/HeadlessView.h"
@@ -12,6 +13,8 @@ namespace {
 using namespace engine;
 
 constexpr int NodeCount = 1000;
+
+const bool SpritesInOneCall = bench::setTarget("ThousandSprites/draw calls", bench::atMost(1));
 
 /// Puts a scene of so many nodes, strewn over the window, on a headless stage.
 void showCrowd(const std::function<Node*(int index)>& makeNode) {

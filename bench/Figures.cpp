@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace bench {
 namespace {
 
 bool briefRun = false;
+
+std::map<std::string, Target>& getTargets() {
+    static std::map<std::string, Target> targets;
+    return targets;
+}
 
 std::string formatFigure(double value) {
     return fmt::sprintf(value == std::round(value) || value >= 1000 ? "%.0f" : "%.2f", value);
@@ -27,6 +33,16 @@ std::string describe(Target target, double value) {
 
 void report(const std::string& what, double value, const std::string& unit, Target target) {
     fmt::printf("  %-54s %8s %-6s %s\n", what, formatFigure(value), unit, describe(target, value));
+}
+
+bool setTarget(const std::string& what, Target target) {
+    getTargets()[what] = target;
+    return true;
+}
+
+Target findTarget(const std::string& what) {
+    const auto found = getTargets().find(what);
+    return found != getTargets().end() ? found->second : Target{};
 }
 
 bool isBrief() {

@@ -36,6 +36,11 @@ constexpr Target atLeast(double limit) {
 /// Prints one line of the report.
 void report(const std::string& what, double value, const std::string& unit, Target target = {});
 
+/// Gives a figure of Google Benchmark, by the label or counter that it is printed under, a target.
+/// Returns true, so that a benchmark's file can set its targets when the program starts.
+bool setTarget(const std::string& what, Target target);
+Target findTarget(const std::string& what);
+
 /// In a brief run each benchmark only shows that it still works, and its figures mean nothing.
 bool isBrief();
 void setBrief(bool brief);

@@ -1,4 +1,5 @@
 #include "Allocations.h"
+#include "Figures.h"
 #include "match/planner/MoveSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,11 @@ constexpr engine::Vec2 Start{160, 20};
 constexpr int Width = 16;
 constexpr int Height = 200;
 constexpr int RowsPerStorey = 4;
+constexpr const char* SearchLabel = "a search of 100 iterations";
+
+const bool SearchFitsAFrame = bench::setTarget(SearchLabel, bench::atMost(bench::OneFrame.count()));
+const bool RolloutAllocatesNothing =
+    bench::setTarget("PlannerRollout/allocations", bench::atMost(0));
 
 /// Steel walls, and storeys of bricks with a gap on alternate sides.
 std::optional<SimGrid> makeTower() {
@@ -50,7 +56,7 @@ std::size_t measureWithAllocations(benchmark::State& state, const auto& work) {
 void PlannerSearch(benchmark::State& state) {
     const vorlisk::MoveSearch search(makeTower(), Physics, Start, makePath());
     measureWithAllocations(state, [&] { return search.run(); });
-    state.SetLabel("a search of 100 iterations");
+    state.SetLabel(SearchLabel);
 }
 
 /// One iteration without the tree: copy the state, restore the level, play to the end and score.

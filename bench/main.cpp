@@ -31,10 +31,12 @@ public:
                 failed_ = true;
             } else if (!run.report_label.empty()) {
                 bench::report(run.report_label, run.GetAdjustedRealTime(),
-                              benchmark::GetTimeUnitString(run.time_unit));
+                              benchmark::GetTimeUnitString(run.time_unit),
+                              bench::findTarget(run.report_label));
             }
             for (const auto& [name, counter] : run.counters) {
-                bench::report(name, counter, "");
+                bench::report(name, counter, "",
+                              bench::findTarget(run.run_name.function_name + "/" + name));
             }
         }
     }

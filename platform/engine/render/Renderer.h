@@ -21,7 +21,7 @@ struct Material {
     bool additive = false;
 };
 
-/// Draws what the nodes hand it, in that order and in as few draw calls as it can.
+/// Draws what the nodes hand it, as it would look in that order, in as few draw calls as it can.
 class Renderer {
 public:
     using Drawing = std::function<void()>;
