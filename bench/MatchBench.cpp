@@ -47,7 +47,7 @@ public:
         for (const char* level : Levels) {
             worstRatio = std::max(worstRatio, measureLevel(level));
         }
-        report("one full-screen textured quad", getMedian(quads_).count(), "ms");
+        report("one full-screen textured quad", getMedian(allQuads_).count(), "ms");
         report("a frame of the busiest level, against the quad", worstRatio, "times", atMost(2.5));
         report("most draw calls in any frame", mostDrawCalls_, "", atMost(20));
     }
@@ -55,22 +55,27 @@ public:
 private:
     static constexpr int StepsPerSample = 10;
 
+    /// Against the quads drawn between its frames, so that a change in the machine's load
+    /// touches both alike.
     double measureLevel(const std::string& level) {
         test::Person person;
         std::vector<Milliseconds> frames;
-        quads_.clear();
+        std::vector<Milliseconds> quads;
         int steps = 0;
         playRound(level, [&] {
             person.climb();
             test::step();
             if (++steps % StepsPerSample == 0 && test::getPlace() == test::Place::Round) {
-                quads_.push_back(measure([this] { drawQuad(); }));
+                quads.push_back(measure([this] { drawQuad(); }));
                 frames.push_back(measure(drawMatch));
                 mostDrawCalls_ = std::max(mostDrawCalls_, renderer().getStatistics().drawCalls);
             }
         });
+        const double ratio = getMedian(frames) / getMedian(quads);
         report("a frame of " + level, getMedian(frames).count(), "ms");
-        return getMedian(frames) / getMedian(quads_);
+        report("  against the quad", ratio, "times");
+        allQuads_.insert(allQuads_.end(), quads.begin(), quads.end());
+        return ratio;
     }
 
     static void drawMatch() {
@@ -88,7 +93,7 @@ private:
     }
 
     const engine::Handle<engine::Texture> picture_ = engine::textures().load("bg_home.png");
-    std::vector<Milliseconds> quads_;
+    std::vector<Milliseconds> allQuads_;
     int mostDrawCalls_ = 0;
 };
 
