@@ -29,6 +29,15 @@ public:
         return entry->second;
     }
 
+    std::size_t countObjects() const {
+        std::size_t count = std::ranges::count_if(
+            skeletons_, [](const auto& entry) { return entry.second != nullptr; });
+        for (const auto& [file, atlas] : atlases_) {
+            count += atlas ? 1 + (atlas->getTexture() ? 1 : 0) : 0;
+        }
+        return count;
+    }
+
 private:
     Atlas* getAtlas(const std::string& file) {
         const auto [entry, isNew] = atlases_.try_emplace(file);
@@ -58,6 +67,10 @@ SkeletonNode* SkeletonNode::createWithFiles(const std::string& dataFile,
                                             const std::string& atlasFile, float scale) {
     const SkeletonData* data = immortal<SkeletonCache>().get(dataFile, atlasFile, scale);
     return data ? createWithData(data) : create();
+}
+
+std::size_t SkeletonNode::countCachedObjects() {
+    return immortal<SkeletonCache>().countObjects();
 }
 
 bool SkeletonNode::initWithData(const SkeletonData* data) {

@@ -22,6 +22,9 @@ public:
     /// node is empty when they cannot be read.
     static SkeletonNode* createWithFiles(const std::string& dataFile, const std::string& atlasFile,
                                          float scale);
+    /// How many engine objects the files read so far keep alive: a count of live objects that
+    /// leaves them out grows only through a leak.
+    static std::size_t countCachedObjects();
 
     /// Starts afresh, at rest and without a skin. The data stays shared with whoever read it.
     bool initWithData(const SkeletonData* data);

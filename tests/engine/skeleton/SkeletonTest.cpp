@@ -156,8 +156,11 @@ TEST_F(SkeletonTest, DrawsItsSlotsUprightInOrderAndTintedWithOneCall) {
 
 TEST_F(SkeletonTest, FilesAreReadOnceForEachScale) {
     const auto* data = addBar()->getData();
+    // The data, the atlas and its picture.
+    EXPECT_EQ(SkeletonNode::countCachedObjects(), 3u);
     folder.write("figures/bar.atlas", "spoilt");
     EXPECT_NE(addBar(2)->getData(), data);
+    EXPECT_EQ(SkeletonNode::countCachedObjects(), 4u);
     folder.write("figures/bar.json", "spoilt");
     EXPECT_EQ(addBar()->getData(), data);
 }
