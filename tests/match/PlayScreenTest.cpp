@@ -1,6 +1,7 @@
 // What the match screen loads, what it tells the other client, and what it makes of what it is
 // told.
 
+#include "interfaces/dialogs/BattleDialog.h"
 #include "interfaces/dialogs/PopupDialog.h"
 #include "match/world/Ball.h"
 #include "match/world/Dart.h"
@@ -276,9 +277,9 @@ TEST_F(PlayScreenTest, AHostileOpponentCanNeitherCrashNorStallTheMatch) {
     openScreen(setup);
 
     const wire::Value values[] = {
-        -1,           0,  1,    2,       3,  4,      5,       6,        7,     8,     9,      10,
-        11,           14, true, INT_MAX, "", 160.0f, INT_MIN, "\xff%s", 3e38f, -1e9f, 1e-40f, NAN,
-        wire::Array{}};
+        -1,      0,        1,     2,     3,      4,    5,        6,         7,
+        8,       9,        10,    11,    14,     true, INT_MAX,  "",        160.0f,
+        INT_MIN, "\xff%s", 3e38f, -1e9f, 1e-40f, NAN,  INFINITY, -INFINITY, wire::Array{}};
     const std::string commands[] = {
         sf::UpdatePlayerRequest::RequestId, sf::UpdateObjectRequest::RequestId,
         sf::UpdateItemRequest::RequestId,   sf::BreakTileRequest::RequestId,
@@ -312,6 +313,65 @@ TEST_F(PlayScreenTest, AHostileOpponentCanNeitherCrashNorStallTheMatch) {
     closeResult();
     playTo(PlayScreen::State::Simulating);
     EXPECT_THAT(log.takeErrors(), Each(HasSubstr(" line:")));
+}
+
+TEST_F(PlayScreenTest, AbsurdReadyAndEndOfRoundMessagesChangeNothing) {
+    useLevel(makeZoo().setSeconds(12));
+    beginMatch({.mode = GameMode::Pvp});
+    // None of these names a round in play, a result or the sender's own seat. A number of another
+    // type reads as 0, which for a result is a draw, a claim that the opponent may make.
+    const wire::Value rounds[] = {0,        -1,     4,   INT_MAX,        INT_MIN,       NAN,
+                                  INFINITY, -3e38f, "1", wire::Array{1}, wire::Object{}};
+    const wire::Value results[] = {-1, 3, INT_MAX, INT_MIN};
+    const wire::Value seats[] = {1, 0, 3, INT_MIN, -INFINITY};
+    std::minstd_rand random;
+    const auto pickFrom = [&random](const auto& values) {
+        return values[random() % std::size(values)];
+    };
+
+    for (int burst = 0; burst < 120; ++burst) {
+        opponent->sendCommand(sf::EndRoundRequest::RequestId,
+                              {{"round", pickFrom(rounds)}, {"result", 1}});
+        opponent->sendCommand(sf::EndRoundRequest::RequestId,
+                              {{"round", 1}, {"result", pickFrom(results)}});
+        opponent->sendCommand(sf::ReadyRequest::RequestId,
+                              {{"playerId", pickFrom(seats)}, {"round", 1 + burst % 3}});
+        opponent->sendCommand(sf::ReadyRequest::RequestId,
+                              {{"playerId", 2}, {"round", pickFrom(rounds)}});
+        pumpBridge();
+        step(4);
+    }
+    EXPECT_EQ(screen().getState(), PlayScreen::State::Simulating);
+    EXPECT_EQ(screen().getRound(), 1);
+    EXPECT_FALSE(findNode<BattleDialog>());
+    // The round still ends when its time is up.
+    EXPECT_THAT(awaitResult(6), Not(IsEmpty()));
+}
+
+TEST_F(PlayScreenTest, AnOpponentsNameIsShownHoweverItIsSpelt) {
+    // The server takes names of up to 64 bytes, which need not be text at all.
+    const std::string names[] = {std::string(64, 'W'),
+                                 std::string(21, '\xe1') + "\xba",
+                                 "\xff\xfe\xfd\xfc",
+                                 "\xc0\xaf../../etc/passwd",
+                                 "%s%n%x%.999999d",
+                                 "\t\r\n\b\x7f\x01",
+                                 "",
+                                 std::string("a\0b", 3)};
+    const Setup setup{.mode = GameMode::Pvp, .seat = 2};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        fillRoom(setup);
+        opponent->setRoomVariables(
+            {{sf::variable::nickname(1), name}, {sf::variable::characterName(1), name}});
+        pumpBridge();
+        openScreen(setup);
+        drawFrame();
+        playTo(PlayScreen::State::Simulating);
+        drawFrame();
+        EXPECT_TRUE(screen().getMap()->isNear(rival().getPosition()));
+        EXPECT_THAT(log.takeErrors(), Each(HasSubstr(" line:")));
+    }
 }
 
 } // namespace
