@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 namespace test {
 
@@ -16,8 +15,9 @@ using namespace testing;
 
 namespace {
 
-/// A short run by default; VORLISK_MONKEY_SECONDS=3600 makes it an hour of game time.
-constexpr float DefaultGameSeconds = 240;
+/// Ten minutes by default, a few seconds of real time even under the sanitizers;
+/// VORLISK_MONKEY_SECONDS=3600 makes it an hour, and VORLISK_MONKEY_SEED picks another monkey.
+constexpr float DefaultGameSeconds = 600;
 constexpr unsigned DefaultSeed = 1;
 
 /// How long the monkey plays before a person takes over and heads home, and how long that may
@@ -61,12 +61,10 @@ TEST_F(MonkeyTest, NoScreenIsADeadEndAndTheHomeScreenLeaksNothing) {
 
     Monkey monkey(seed);
     std::vector<std::size_t> counts{countObjectsAtHome()};
-    std::map<Place, int> stepsIn;
     while (secondsSince(start) < gameSeconds) {
         std::ignore = playUntil(
             [&] {
                 monkey.act();
-                ++stepsIn[getPlace()];
                 return false;
             },
             SpellSeconds);
@@ -82,15 +80,11 @@ TEST_F(MonkeyTest, NoScreenIsADeadEndAndTheHomeScreenLeaksNothing) {
     for (const std::size_t count : counts) {
         std::cout << ' ' << count;
     }
-    std::cout << "\nSeconds in each place:";
-    for (const auto& [place, steps] : stepsIn) {
-        std::cout << ' ' << place << ' ' << steps / StepsPerSecond;
-    }
-    std::cout << '\n';
+    std::cout << "\nSeconds in each place: " << monkey.describeVisits() << '\n';
     // What the home screen shows differs a little from visit to visit, such as a chest that is
-    // ready; a leak shows as a count that the later visits keep exceeding.
+    // ready, but it always comes back to the same; a leak raises that floor.
     const auto half = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
-    EXPECT_LE(*std::max_element(half, counts.end()), *std::max_element(counts.begin(), half));
+    EXPECT_LE(*std::min_element(half, counts.end()), *std::min_element(counts.begin(), half));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "support/game/Monkey.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "support/Driver.h"
 
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace test {
@@ -49,6 +51,7 @@ std::vector<const Node*> findButtons() {
 } // namespace
 
 void Monkey::act() {
+    ++stepsIn_[getPlace()];
     if (backgroundSteps_ > 0) {
         if (--backgroundSteps_ == 0) {
             application().enterForeground();
@@ -65,6 +68,14 @@ void Monkey::act() {
         startMove();
         wait_ = pick(MaxWait);
     }
+}
+
+std::string Monkey::describeVisits() const {
+    std::ostringstream visits;
+    for (const auto& [place, steps] : stepsIn_) {
+        visits << place << ' ' << steps / StepsPerSecond << ' ';
+    }
+    return visits.str();
 }
 
 void Monkey::letGo() {

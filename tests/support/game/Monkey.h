@@ -2,9 +2,12 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/input/Events.h"
+#include "support/game/Person.h"
 
+#include <map>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace test {
 
@@ -23,6 +26,8 @@ public:
     void letGo();
 
     int getMoves() const { return moves_; }
+    /// Where it has been, as "Home 120 Search 30 ...", in seconds of game time.
+    std::string describeVisits() const;
 
 private:
     struct Drag {
@@ -45,6 +50,7 @@ private:
     engine::Vec2 pickLocation();
 
     std::mt19937 random_;
+    std::map<Place, int> stepsIn_;
     int wait_ = 0;
     int moves_ = 0;
     std::optional<Drag> drag_;
