@@ -44,8 +44,10 @@ bool isReadable(const std::string& frame) {
 
 } // namespace
 
-TamperingProxy::TamperingProxy(int serverPort, unsigned seed, int share)
-    : serverPort_(serverPort), share_(share), random_(seed), listener_(RawSocket::listen()) {
+TamperingProxy::TamperingProxy(int serverPort, unsigned seed, int share,
+                               std::set<std::string> commands)
+    : serverPort_(serverPort), share_(share), commands_(std::move(commands)), random_(seed),
+      listener_(RawSocket::listen()) {
     EXPECT_EQ(pipe(stopPipe_), 0);
     thread_ = std::thread([this] { run(); });
 }
@@ -114,7 +116,10 @@ std::string TamperingProxy::tamper(const wire::Object& message) {
     const std::string intact = wire::encodeFrame(message);
     const std::string& type = message["type"].asText();
     const bool isReply = type == wire::type::Extension;
-    if (type == wire::type::Ping || pick(PerCent) >= (isReply ? share_ : share_ / OtherShare)) {
+    const bool isAimedAt = commands_.empty()
+                               ? type != wire::type::Ping
+                               : isReply && commands_.contains(message["cmd"].asText());
+    if (!isAimedAt || pick(PerCent) >= (isReply ? share_ : share_ / OtherShare)) {
         return intact;
     }
     std::string spoilt = wire::encodeFrame(spoil(message, 0).asObject());

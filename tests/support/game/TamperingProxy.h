@@ -17,8 +17,9 @@ namespace test {
 /// untouched, so that `flushBridge` still works. It takes one connection after another.
 class TamperingProxy {
 public:
-    /// Spoils `share` of every hundred replies to commands, and a quarter as many other messages.
-    TamperingProxy(int serverPort, unsigned seed, int share);
+    /// Spoils `share` of every hundred replies to commands, and a quarter as many other messages;
+    /// or, given `commands`, as many replies to those commands and nothing else.
+    TamperingProxy(int serverPort, unsigned seed, int share, std::set<std::string> commands = {});
     ~TamperingProxy();
 
     int getPort() const { return listener_.getPort(); }
@@ -39,6 +40,7 @@ private:
 
     int serverPort_;
     int share_;
+    std::set<std::string> commands_;
     std::mt19937 random_;
     RawSocket listener_;
     /// Written to end the relay, and with `stopping_` the thread.
