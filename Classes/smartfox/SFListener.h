@@ -21,17 +21,34 @@ public:
     virtual void onEvent(const Sfs2X::Core::EventParams& params) = 0;
 };
 
+/// An argument that the kit keeps narrower than the callback takes it. It is read with the width
+/// that the kit gave it, and widened.
+template <typename Stored, typename Passed>
+struct Widened {};
+
+template <typename Arg>
+struct Argument {
+    using Stored = std::remove_cvref_t<Arg>;
+    using Passed = Arg;
+};
+
+template <typename StoredType, typename PassedType>
+struct Argument<Widened<StoredType, PassedType>> {
+    using Stored = StoredType;
+    using Passed = PassedType;
+};
+
 /// A listener that reads one parameter of the event for each argument of its callback.
 template <typename... Args>
 class Listener : public IListener {
 public:
-    using Callback = std::function<void(Args...)>;
+    using Callback = std::function<void(typename Argument<Args>::Passed...)>;
 
     const Sfs2X::Core::EventType& getType() const override { return type_; }
 
     void onEvent(const Sfs2X::Core::EventParams& params) override {
         [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-            callback_(read<std::remove_cvref_t<Args>>(params->at(keys_[Index]))...);
+            callback_(read<typename Argument<Args>::Stored>(params->at(keys_[Index]))...);
         }
         (std::index_sequence_for<Args...>());
     }

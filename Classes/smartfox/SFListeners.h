@@ -31,7 +31,7 @@ public:
 };
 
 /// The code and the text of a refused login.
-class LoginErrorListener : public Listener<std::int16_t, const std::string&> {
+class LoginErrorListener : public Listener<Widened<std::int16_t, int>, const std::string&> {
 public:
     explicit LoginErrorListener(const Callback& callback)
         : Listener(SFSEvent::LOGIN_ERROR, {"errorCode", "errorMessage"}, callback) {}
