@@ -56,6 +56,9 @@ public:
     void onSetLuxuryChestRequest(const sf::Params& params);
 
 private:
+    /// Read once, for the seed of the draws.
+    static constexpr const char* RandomSource = "/dev/urandom";
+
     ChestManager() = default;
 
     template <class Request>
@@ -65,7 +68,7 @@ private:
     int winningStars_ = 0;
     int luxuryChests_ = 0;
     std::vector<Chest> chests_;
-    std::minstd_rand generator_{std::random_device{}()};
+    std::minstd_rand generator_{std::random_device{RandomSource}()};
     AsyncManager waiting_;
     ServerListeners listeners_;
 };
