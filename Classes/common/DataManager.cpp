@@ -17,6 +17,10 @@ constexpr int LastLevelThatGainsExp = 50;
 constexpr std::string_view GuestPrefix = "guest";
 constexpr int NoGuestId = -1;
 
+bool isGuestName(const std::string& name) {
+    return name.starts_with(GuestPrefix);
+}
+
 } // namespace
 
 DataManager& DataManager::getInstance() {
@@ -41,12 +45,12 @@ int DataManager::getVersion() const {
 
 bool DataManager::isRegistered() const {
     ENGINE_ASSERT(initialized_);
-    return !getLoginName().empty();
+    return !readLoginName().empty();
 }
 
 std::string DataManager::getLoginName() const {
     ENGINE_ASSERT(initialized_);
-    return qx::get<LoginNameDataInfo>();
+    return readLoginName();
 }
 
 void DataManager::setLoginName(const std::string& name) {
@@ -56,25 +60,27 @@ void DataManager::setLoginName(const std::string& name) {
 
 std::string DataManager::getPassword() const {
     ENGINE_ASSERT(initialized_);
-    return isRegistered() ? settings::LoginPassword : "";
+    return readLoginName().empty() ? "" : settings::LoginPassword;
 }
 
 bool DataManager::isGuest() const {
     ENGINE_ASSERT(initialized_);
-    return getLoginName().starts_with(GuestPrefix);
+    return isGuestName(readLoginName());
 }
 
 int DataManager::getGuestId() const {
     ENGINE_ASSERT(initialized_);
-    if (!isGuest()) {
+    const std::string name = readLoginName();
+    if (!isGuestName(name)) {
         return NoGuestId;
     }
-    return parseInt(getLoginName().substr(GuestPrefix.size())).value_or(NoGuestId);
+    return parseInt(name.substr(GuestPrefix.size())).value_or(NoGuestId);
 }
 
 std::string DataManager::getNickname() const {
     ENGINE_ASSERT(initialized_);
-    return isGuest() ? getLoginName() : qx::get<NicknameDataInfo>();
+    const std::string name = readLoginName();
+    return isGuestName(name) ? name : qx::get<NicknameDataInfo>();
 }
 
 void DataManager::setNickname(const std::string& nickname) {
@@ -126,7 +132,7 @@ bool DataManager::canPlayRanking() const {
 
 void DataManager::refreshUserInfo() {
     ENGINE_ASSERT(initialized_);
-    sf::Bridge::getInstance().sendRequest(sf::UserInfoRequest().setName(getLoginName()));
+    sf::Bridge::getInstance().sendRequest(sf::UserInfoRequest().setName(readLoginName()));
 }
 
 void DataManager::setPlayedPvp(bool played) {
@@ -135,7 +141,7 @@ void DataManager::setPlayedPvp(bool played) {
         return;
     }
     const auto params = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-    params->PutUtfString("name", getLoginName());
+    params->PutUtfString("name", readLoginName());
     params->PutInt("pvp", played ? 1 : 0);
     sf::Bridge::getInstance().sendRequest("VORLISK_UPDATE_PVP", params);
 }
@@ -144,7 +150,7 @@ void DataManager::addMedal(int rating) {
     ENGINE_ASSERT(initialized_);
     medal_ = rating;
     sf::Bridge::getInstance().sendRequest(
-        sf::AddMedalRequest().setName(getLoginName()).setMedal(rating));
+        sf::AddMedalRequest().setName(readLoginName()).setMedal(rating));
 }
 
 void DataManager::addExp(int amount) {
@@ -161,7 +167,7 @@ void DataManager::addExp(int amount) {
 
 void DataManager::addMoney(int amount, AsyncManager::Callback callback) {
     ENGINE_ASSERT(initialized_);
-    waiting_.send(sf::AddMoneyRequest().setName(getLoginName()).setAmount(amount),
+    waiting_.send(sf::AddMoneyRequest().setName(readLoginName()).setAmount(amount),
                   std::move(callback));
 }
 
@@ -172,9 +178,9 @@ void DataManager::onUserInfoRequest(const sf::Params& params) {
         return;
     }
     avatar_ = user->GetUtfString("avatar").value_or("");
-    ENGINE_ASSERT(user->GetUtfString("name") == getLoginName());
-    if (!isGuest()) {
-        setNickname(strbase64Decode(user->GetUtfString("nickname").value_or("")));
+    ENGINE_ASSERT(user->GetUtfString("name") == readLoginName());
+    if (!isGuestName(readLoginName())) {
+        qx::set<NicknameDataInfo>(strbase64Decode(user->GetUtfString("nickname").value_or("")));
     }
     playedPvp_ = user->GetBool("pvp");
     level_ = user->GetInt("level");
@@ -182,6 +188,10 @@ void DataManager::onUserInfoRequest(const sf::Params& params) {
     maxExp_ = user->GetInt("maxexp");
     medal_ = user->GetInt("medal");
     money_ = user->GetInt("money");
+}
+
+std::string DataManager::readLoginName() {
+    return qx::get<LoginNameDataInfo>();
 }
 
 void DataManager::onAddMoneyRequest(const sf::Params& params) {

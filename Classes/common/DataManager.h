@@ -52,6 +52,9 @@ public:
 private:
     DataManager() = default;
 
+    /// Without the check of `initialize`, so that each public call writes one line at most.
+    static std::string readLoginName();
+
     bool initialized_ = false;
     std::string avatar_;
     bool playedPvp_ = false;

@@ -62,6 +62,19 @@ TEST_F(Managers, TheProfileArrives) {
     EXPECT_EQ(chests.getLuxuryChests(), 2);
 }
 
+using ProfileBeforeTheStart = EngineTest;
+
+TEST_F(ProfileBeforeTheStart, EachCallWritesItsOwnLineOnly) {
+    const auto& profile = DataManager::getInstance();
+    profile.getPassword();
+    profile.getNickname();
+    profile.getGuestId();
+    profile.isRegistered();
+    EXPECT_THAT(log.takeErrors(),
+                ElementsAre(AssertionIn("getPassword"), AssertionIn("getNickname"),
+                            AssertionIn("getGuestId"), AssertionIn("isRegistered")));
+}
+
 TEST_F(Managers, GuestsAreKnownByTheirName) {
     const std::tuple<const char*, bool, int> cases[] = {{"guest123", true, 123},
                                                         {"guest", true, -1},
