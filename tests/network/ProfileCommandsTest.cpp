@@ -154,6 +154,12 @@ TEST_F(ProfileCommandsTest, TheHistoryKeepsTheSendersLatestMatches) {
     ASSERT_EQ(std::ssize(kept), server::MaxRows);
     EXPECT_EQ(kept[1].date, 20240229);
     EXPECT_THAT(server.getRecords().getMatches(other, 1000), IsEmpty());
+
+    // A client may send the result as a bool.
+    sendRaw("vorlisk_add_match_history", {{"opponent", other}, {"winlose", true}});
+    const auto newest = ask(sf::MatchHistoryRequest().setCount(1))->Values()["matches"].asArray();
+    ASSERT_EQ(newest.size(), 1u);
+    EXPECT_EQ(newest[0].asObject()["winlose"], wire::Value(1));
 }
 
 TEST_F(ProfileCommandsTest, AnAnonymousClientGetsNoRecordsAndNoRooms) {
