@@ -1,4 +1,8 @@
 #include "client-kit/SmartFox.h"
+#include "common/AchievementManager.h"
+#include "common/CharacterManager.h"
+#include "common/ChestManager.h"
+#include "common/DataManager.h"
 #include "network/NetworkTest.h"
 #include "server/Zone.h"
 #include "smartfox/requests/SFMatchRequests.h"
@@ -218,7 +222,23 @@ TEST_F(FuzzTest, TheServerSurvivesMutatedFrames) {
     EXPECT_GT(answers, MutatedFrames / 4u) << "Too few frames got as far as a handler";
 }
 
+/// The managers hear every reply too, so they get the smallest definitions that they accept.
+void startManagers(const TemporaryFolder& folder) {
+    folder.write("json/actors_attr.json", R"({"actors": [{"char_id": 1, "char_type": 0,
+        "attack_type": 0, "attack_speed": 1, "speed": 1, "defense": 1, "name": "Peter",
+        "pic_head": "p.png", "spine": "p"}]})");
+    folder.write("json/chest_attr.json", R"({"chests": [{"type": 1, "name": "free",
+        "fullname": "", "golds": [1], "chars": [1], "percent": [1, 1]}]})");
+    folder.write("json/achieve_attr.json", R"({"achieves": [{"type": 0, "name": "a",
+        "max": [1, 2, 3], "awards": [1, 2, 3]}]})");
+    vorlisk::AchievementManager::getInstance().initialize();
+    vorlisk::ChestManager::getInstance().initialize();
+    vorlisk::CharacterManager::getInstance().initialize();
+    vorlisk::DataManager::getInstance().initialize();
+}
+
 TEST_F(FuzzTest, TheClientSurvivesMutatedFrames) {
+    startManagers(folder);
     const auto frames = visit([](const wire::Object& message) { return message; });
     const RawSocket listener = RawSocket::listen();
     bridge.setServerAddress("127.0.0.1", listener.getPort());
@@ -239,6 +259,13 @@ TEST_F(FuzzTest, TheClientSurvivesMutatedFrames) {
     server.send(makeCommand("last"));
     ASSERT_TRUE(waitUntil([this] { return received.contains("last"); }));
     EXPECT_GT(std::ranges::count(events, "joined r"), 1000) << "Too few frames got into a room";
+    // Damaged lists, and profiles of a name that is not the stored one, are all that is reported.
+    const auto errors = log.takeErrors();
+    EXPECT_THAT(errors, testing::Contains(AssertionIn("onUserInfoRequest")))
+        << "The profile heard no reply";
+    EXPECT_THAT(errors, testing::Each(testing::AnyOf(AssertionIn("parseCharacterStatus"),
+                                                     AssertionIn("parseAchievementStatuses"),
+                                                     AssertionIn("onUserInfoRequest"))));
 }
 
 } // namespace test
