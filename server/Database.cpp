@@ -2,12 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace server {
 
 namespace {
 
 /// How long to wait for another program that is writing to the same file.
 constexpr int BusyMilliseconds = 1000;
+
+/// An extended result code carries its primary code in its low byte.
+constexpr int PrimaryCodeMask = 0xff;
+
+/// Whether the failure came from reading or writing the file, whose reason the system then knows
+/// better. Not so for a file that can't be opened, after which SQLite may have tried others.
+bool isFileFailure(int result) {
+    const int primary = result & PrimaryCodeMask;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
 
 } // namespace
 
@@ -78,10 +90,17 @@ sqlite3_stmt* Database::prepare(const char* sql) {
 }
 
 void Database::check(int result, int expected) const {
-    if (result != expected) {
-        throw DatabaseError("cannot use the database " + name_ + ": " +
-                            sqlite3_errmsg(connection_.get()));
+    if (result == expected) {
+        return;
     }
+    std::string message =
+        "cannot use the database " + name_ + ": " + sqlite3_errmsg(connection_.get());
+    // SQLite says no more than "disk I/O error" for a full disk.
+    if (const int reason = sqlite3_system_errno(connection_.get());
+        reason != 0 && isFileFailure(result)) {
+        message += std::string(" (") + std::strerror(reason) + ")";
+    }
+    throw DatabaseError(message);
 }
 
 } // namespace server
