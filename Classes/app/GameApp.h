@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SaveFailureNotice.h"
 #include "engine/app/Application.h"
 
 namespace vorlisk {
@@ -22,6 +23,8 @@ private:
 
     void configureEngine();
     void registerLoaders();
+
+    SaveFailureNotice saveFailureNotice_;
 };
 
 } // namespace vorlisk

@@ -1,9 +1,11 @@
 #include "engine/io/SaveFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 
@@ -25,10 +27,12 @@ bool SaveFile::write(std::string_view content) {
     if (!failure) {
         failure = files().tryWrite(path_, content);
     }
-    if (failure && !failing_) {
+    const bool wasFailing = std::exchange(failing_, static_cast<bool>(failure));
+    if (failing_ && !wasFailing) {
         log::error("Cannot save %s: %s. Will keep trying.", path_, failure.message());
+        const SaveFailure told{std::filesystem::path(path_).parent_path(), failure.message()};
+        events().dispatchCustomEvent(SaveFailedEvent, &told);
     }
-    failing_ = static_cast<bool>(failure);
     return !failing_;
 }
 

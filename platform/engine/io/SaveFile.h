@@ -7,6 +7,15 @@
 
 namespace engine {
 
+/// Dispatched with a `SaveFailure` at the first failure of a run of them, so that the player can be
+/// told that what they do is not being kept.
+inline constexpr const char* SaveFailedEvent = "event_save_failed";
+
+struct SaveFailure {
+    std::string folder;
+    std::string reason;
+};
+
 /// A file of the player's data, which is read and replaced whole. It may hold the only copy of
 /// something, so one that can't be read is kept as NAME.unreadable instead of being overwritten.
 class SaveFile {
