@@ -5,6 +5,7 @@
 #include "desktop/VideoCaptions.h"
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "services/SocialManager.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +26,13 @@ constexpr const char* NoDisplayAdvice =
     "Vorlisk found no display to open its window on.\n"
     "Start it from a desktop session, or over \"ssh -X\". Without a display, ./test still plays\n"
     "the game, and leaves its pictures in build/screenshots/.\n";
+
+constexpr const char* UnwritableAdvice =
+    "can't save in %s: %s.\n"
+    "Make that folder writable, free some room there, or choose another with --data-dir DIR.";
+/// Written and removed at the start, since a failed save would otherwise be found only in play.
+constexpr const char* ProbeName = ".can-save";
+constexpr std::string_view ProbeContent = "yes";
 
 /// How long the server gets, at the end, to take what was sent last, such as a match's rewards.
 constexpr auto LastWordsTime = std::chrono::seconds(1);
@@ -46,6 +55,18 @@ void describe(CLI::App& command, Options& options) {
         ->capture_default_str();
 }
 
+/// Throws, naming the folder and the reason, when the folder does not take a file.
+void requireWritable(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ProbeName;
+    const std::error_code failure = engine::files().tryWrite(probe, ProbeContent);
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    if (failure) {
+        throw std::runtime_error(
+            engine::format(UnwritableAdvice, folder.string(), failure.message()));
+    }
+}
+
 bool runGame() {
     if (!engine::audio().openDevice()) {
         engine::log::info("There is no sound device, so the game is silent.");
@@ -63,6 +84,7 @@ bool runGame() {
 bool play(const Options& options) {
     const auto address = desktop::ServerAddress::parse(options.server.value_or("127.0.0.1"));
     const desktop::Profile profile(options.dataFolder, address, options.profile);
+    requireWritable(profile.getFolder());
     engine::files().setWritablePath(profile.getFolder());
 
     std::optional<desktop::LocalServer> localServer;
