@@ -23,7 +23,13 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     step "Installing ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "That needs root, and this system has no sudo: run it once as root." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install --yes --no-install-recommends "${missing[@]}"
