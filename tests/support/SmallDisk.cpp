@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <net/if.h>
 #include <sched.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace test {
@@ -61,6 +63,41 @@ std::string bringUpLoopback() {
     return failure;
 }
 
+/// Whether the mount on that folder passes what is mounted below it on to other namespaces.
+bool isShared(const std::filesystem::path& mountPoint) {
+    std::ifstream table("/proc/self/mountinfo");
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string id, parent, device, root, point, options, tag;
+        fields >> id >> parent >> device >> root >> point >> options;
+        while (point == mountPoint && fields >> tag && tag != "-") {
+            if (tag.starts_with("shared:")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// The root of a chroot is no mount point and can't be made private, but the mount that holds it
+/// may be private already. A mount that would reach the rest of the system is taken down at once.
+std::string checkThatMountsStay() {
+    std::string scratch =
+        (std::filesystem::temp_directory_path() / "vorlisk-mount-XXXXXX").string();
+    if (!mkdtemp(scratch.data())) {
+        return describeFailure("no folder to try a mount on");
+    }
+    std::string failure;
+    if (mount("tmpfs", scratch.c_str(), "tmpfs", 0, nullptr) != 0) {
+        failure = describeFailure("no mounts");
+    } else {
+        failure = isShared(scratch) ? "mounts here would be seen by the whole system" : "";
+        umount2(scratch.c_str(), MNT_DETACH);
+    }
+    rmdir(scratch.c_str());
+    return failure;
+}
+
 /// Once for the process: what this thread mounts from then on stays its own.
 std::string enterPrivateWorld() {
     if (unshare(PrivateWorld) != 0) {
@@ -69,7 +106,11 @@ std::string enterPrivateWorld() {
         }
     }
     if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        return describeFailure("no private mounts");
+        if (std::string failure =
+                errno == EINVAL ? checkThatMountsStay() : describeFailure("no private mounts");
+            !failure.empty()) {
+            return failure;
+        }
     }
     return bringUpLoopback();
 }
