@@ -33,24 +33,25 @@ AsyncManager::Callback beginWaiting(std::function<void()> continuation) {
 }
 
 /// The server's answer to a claimed grant, which may come before or after the caller proceeds.
-struct Claim {
+struct ClaimAnswer {
     std::optional<bool> success;
-    AsyncManager::Callback onAnswer;
+    /// Set once the caller proceeds before the answer has come.
+    AsyncManager::Callback onArrival;
 };
 
-Proceed claim(const std::function<void(AsyncManager::Callback)>& send,
-              std::function<void()> continuation) {
-    const auto claim = std::make_shared<Claim>();
-    send([claim](bool success) {
-        claim->success = success;
-        if (claim->onAnswer) {
-            claim->onAnswer(success);
+Proceed sendClaim(const std::function<void(AsyncManager::Callback)>& send,
+                  std::function<void()> continuation) {
+    const auto answer = std::make_shared<ClaimAnswer>();
+    send([answer](bool success) {
+        answer->success = success;
+        if (answer->onArrival) {
+            answer->onArrival(success);
         }
     });
-    return [claim, continuation = std::move(continuation)] {
-        if (!claim->success) {
-            claim->onAnswer = beginWaiting(continuation);
-        } else if (*claim->success) {
+    return [answer, continuation = std::move(continuation)] {
+        if (!answer->success) {
+            answer->onArrival = beginWaiting(continuation);
+        } else if (*answer->success) {
             continuation();
         }
     };
@@ -67,7 +68,7 @@ void addCharacter(const Character& character, std::function<void()> continuation
 }
 
 Proceed claimMoney(int amount, std::function<void()> continuation) {
-    return claim(
+    return sendClaim(
         [amount](AsyncManager::Callback reply) {
             DataManager::getInstance().addMoney(amount, std::move(reply));
         },
@@ -75,7 +76,7 @@ Proceed claimMoney(int amount, std::function<void()> continuation) {
 }
 
 Proceed claimCharacter(const Character& character, std::function<void()> continuation) {
-    return claim(
+    return sendClaim(
         [&character](AsyncManager::Callback reply) {
             CharacterManager::getInstance().addCharacter(character, std::move(reply));
         },
