@@ -20,6 +20,12 @@ constexpr const char* LossText = "The connection to the server was lost";
 /// How long the lottery may take to hear that its prize is paid, well within its show.
 constexpr float PaymentSeconds = 2;
 constexpr float PaymentStepSeconds = 0.1f;
+/// Far enough into the chest's show to be past its first request.
+constexpr float IntoTheShowSeconds = 1;
+/// How long the players go on after coming home, for anything sent before the fault to come round.
+constexpr float AftermathSeconds = 5;
+/// The status of a program that SIGKILL ended, as the process helpers report it.
+constexpr int KilledStatus = 128 + SIGKILL;
 
 enum class Fault {
     /// Killed, and started again on the same port with the same records.
@@ -117,7 +123,7 @@ public:
     void duringChestOpening() {
         goHome();
         game.press("freeChestButton");
-        game.play(1);
+        game.play(IntoTheShowSeconds);
     }
     /// The server has paid the chest's gold while the lottery is still drawing it.
     void whileTheLotteryShowsAPaidPrize() {
@@ -203,7 +209,7 @@ protected:
         const Place place = game.getPlace();
         if (fault == Fault::Kill) {
             server->signal(SIGKILL);
-            ASSERT_EQ(server->wait(), 128 + SIGKILL);
+            ASSERT_EQ(server->wait(), KilledStatus);
         } else {
             server->signal(SIGSTOP);
         }
@@ -259,7 +265,7 @@ TEST_P(ServerFaultTest, ThePlayerGetsHomeWithNothingLostOrPaidTwice) {
 
     // Nothing that was sent before the fault comes round again.
     std::ignore = playInTurn(
-        getPlayers(), [] { return false; }, 5);
+        getPlayers(), [] { return false; }, AftermathSeconds);
     EXPECT_EQ(readHoldings(), after);
 }
 

@@ -31,6 +31,11 @@ constexpr int PerMille = 1000;
 /// Either of two fingers, since a handler may follow the first one only.
 constexpr int Fingers = 2;
 
+/// Tapping anywhere, tapping a button, dragging and pressing a key, each as likely.
+constexpr int MoveKinds = 4;
+/// How far beyond the edges a finger may land, as on a real screen's border, in screens.
+constexpr float BeyondTheEdge = 0.05f;
+
 constexpr Key Keys[] = {Key::Back, Key::Left, Key::Right, Key::Up, Key::Down, Key::A};
 
 std::vector<const Node*> findButtons() {
@@ -97,7 +102,7 @@ void Monkey::startMove() {
     if (pick(PerMille) < BackgroundShare) {
         return goToTheBackground();
     }
-    switch (pick(4)) {
+    switch (pick(MoveKinds)) {
     case 0:
         return tapSomewhere();
     case 1:
@@ -111,16 +116,14 @@ void Monkey::startMove() {
 
 Vec2 Monkey::pickLocation() {
     const Size size = stage().getWindowSize();
-    // A little beyond the edges too, where a finger can land on a real screen's border.
-    std::uniform_real_distribution<float> across(-0.05f, 1.05f);
+    std::uniform_real_distribution<float> across(-BeyondTheEdge, 1 + BeyondTheEdge);
     return {across(random_) * size.width, across(random_) * size.height};
 }
 
 void Monkey::tapSomewhere() {
+    // In this order, so that a seed gives the same moves.
     const Vec2 location = pickLocation();
-    const int finger = pick(Fingers);
-    events().dispatchTouch(TouchPhase::Began, finger, location);
-    events().dispatchTouch(TouchPhase::Ended, finger, location);
+    tap(pick(Fingers), location);
 }
 
 void Monkey::tapAButton() {
@@ -128,9 +131,12 @@ void Monkey::tapAButton() {
     if (buttons.empty()) {
         return tapSomewhere();
     }
-    const Vec2 location = centerOf(*buttons[pick(static_cast<int>(buttons.size()))]);
-    events().dispatchTouch(TouchPhase::Began, 0, location);
-    events().dispatchTouch(TouchPhase::Ended, 0, location);
+    tap(0, centerOf(*buttons[pick(static_cast<int>(buttons.size()))]));
+}
+
+void Monkey::tap(int finger, Vec2 location) {
+    events().dispatchTouch(TouchPhase::Began, finger, location);
+    events().dispatchTouch(TouchPhase::Ended, finger, location);
 }
 
 void Monkey::startDrag() {

@@ -41,6 +41,7 @@ private:
     void startMove();
     void tapSomewhere();
     void tapAButton();
+    void tap(int finger, engine::Vec2 location);
     void startDrag();
     void pressAKey();
     void goToTheBackground();

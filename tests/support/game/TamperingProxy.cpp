@@ -24,10 +24,15 @@ constexpr std::size_t HugeArray = 20'000;
 constexpr std::size_t LongText = 5'000;
 /// The keys that take a message to its readers stay, so that the damage gets that far.
 constexpr std::string_view KeptKeys[] = {"type", "cmd"};
+/// Of four changes to a member: it goes, it turns absurd, or, twice as often, it is spoilt within.
+constexpr int MemberChanges = 4;
+/// One array in this many is blown up to a huge one; the others have one element spoilt.
+constexpr int HugeArrayOdds = 3;
+constexpr std::size_t ChunkBytes = 65536;
 
 /// Reads what has arrived. False once the peer has gone.
 bool readInto(const RawSocket& socket, wire::FrameReader& reader) {
-    std::array<char, 65536> chunk;
+    std::array<char, ChunkBytes> chunk;
     const ssize_t size = recv(socket.getDescriptor(), chunk.data(), chunk.size(), MSG_DONTWAIT);
     if (size <= 0) {
         return size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
@@ -143,7 +148,7 @@ wire::Value TamperingProxy::spoil(const wire::Value& value, int depth) {
             return value;
         }
         const wire::Member member = members[pick(static_cast<int>(members.size()))];
-        switch (pick(4)) {
+        switch (pick(MemberChanges)) {
         case 0: {
             wire::Object without;
             for (const auto& [key, kept] : object.getMembers()) {
@@ -162,7 +167,7 @@ wire::Value TamperingProxy::spoil(const wire::Value& value, int depth) {
         }
     }
     if (wire::Array array = value.asArray(); !array.empty()) {
-        if (pick(3) == 0) {
+        if (pick(HugeArrayOdds) == 0) {
             return wire::Array(HugeArray, array.front());
         }
         wire::Value& element = array[pick(static_cast<int>(array.size()))];
