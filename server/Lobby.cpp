@@ -1,5 +1,6 @@
 #include "server/Lobby.h"
 
+#include "server/Catalogue.h"
 #include "wire/Frame.h"
 #include "wire/Protocol.h"
 
@@ -49,16 +50,22 @@ Room* Lobby::getRoomOf(const Session& session) const {
     return entry == joinedRooms_.end() ? nullptr : entry->second;
 }
 
-void Lobby::createRoom(Session& sender, const wire::Object& params) {
-    if (const char* objection = findObjection(sender, params)) {
+void Lobby::createRoom(Session& sender, const wire::Object& params,
+                       const std::optional<Identity>& creator) {
+    const char* objection = findObjection(sender, params, creator);
+    if (!objection && !roomsMade_.take(sender.getAddress())) {
+        objection = "Too many rooms made from this address";
+    }
+    if (objection) {
         sender.send({{"type", wire::type::RoomCreationError}, {"reason", objection}});
         return;
     }
     do {
         lastRoomId_ = lastRoomId_ % std::numeric_limits<int>::max() + 1;
     } while (rooms_.contains(lastRoomId_));
+    // The medal is what searches match ratings by, so it is the creator's own, not what it says.
     const wire::Object variables{{"mapName", params["mapName"]},
-                                 {"medal", std::max(params["medal"].asInt(), 0)},
+                                 {"medal", creator->medal},
                                  {"ranking", options_.rankingRooms}};
     const Room& room =
         rooms_.try_emplace(lastRoomId_, lastRoomId_, params["roomName"].asText(), sender, variables)
@@ -100,21 +107,29 @@ void Lobby::hideRoom(const Session& sender, bool hidden) {
     }
 }
 
-void Lobby::setRoomVariables(const Session& sender, const wire::Object& variables) {
+void Lobby::setRoomVariables(const Session& sender, const wire::Object& variables,
+                             const Identity& identity) {
     Room& room = *getRoomOf(sender);
     const bool wasLocked = room.isLocked();
-    room.setVariables(sender, variables);
+    room.setVariables(sender, variables, identity);
     if (room.isLocked() != wasLocked) {
         announceState(room);
     }
 }
 
-const char* Lobby::findObjection(const Session& sender, const wire::Object& params) const {
+const char* Lobby::findObjection(const Session& sender, const wire::Object& params,
+                                 const std::optional<Identity>& creator) const {
     if (!sender.isPlayer()) {
         return "Only a registered player may make a room";
     }
-    if (!isName(params["roomName"]) || !isName(params["mapName"])) {
-        return "The name of the room or the map is empty or too long";
+    if (!creator) {
+        return "The records are not available";
+    }
+    if (!isName(params["roomName"])) {
+        return "The name of the room is empty or too long";
+    }
+    if (const auto* map = params["mapName"].getIf<std::string>(); !map || !isLevel(*map)) {
+        return "There is no such level";
     }
     int waiting = 0;
     for (const auto& [id, room] : rooms_) {

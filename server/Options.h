@@ -8,9 +8,11 @@
 
 namespace server {
 
-/// What one client may take of the server. None of these is a rate: a burst is no abuse.
+/// What one client, and all the clients of one address together, may take of the server. Only
+/// registrations and new rooms are counted over time: a burst of messages is no abuse.
 struct Limits {
     std::size_t connections = 1000;
+    /// Without a login under a name, which an anonymous one only leads to.
     std::chrono::milliseconds timeWithoutLogin = std::chrono::seconds(60);
     std::chrono::milliseconds timeWithoutTraffic = std::chrono::seconds(20);
     /// What may wait for a client that does not read.
@@ -19,6 +21,14 @@ struct Limits {
     int registrations = 3;
     /// Rooms that a client has made and not yet joined.
     int waitingRooms = 4;
+
+    // Far more than a household or a LAN party behind one address needs, and far less than would
+    // fill the server: 64 connections hold at most 320 of its 1000 rooms.
+    std::size_t connectionsPerAddress = 64;
+    int registrationsPerAddress = 60;
+    int roomsPerAddress = 120;
+    /// What registrations and rooms are counted over.
+    std::chrono::milliseconds addressWindow = std::chrono::minutes(1);
 };
 
 /// The longest name of a room, map, character, player or variable, in bytes.

@@ -1,5 +1,8 @@
 #include "server/ProfileCommands.h"
 
+#include "server/Catalogue.h"
+#include "wire/Utf8.h"
+
 #include <boost/archive/iterators/base64_from_binary.hpp>
 #include <boost/archive/iterators/transform_width.hpp>
 
@@ -18,6 +21,7 @@ constexpr int HighestResult = 2;
 struct Call {
     const Options& options;
     Records& records;
+    RateLimit& registrations;
     Session& sender;
     const wire::Object& params;
 
@@ -54,6 +58,11 @@ wire::Object describe(const PlayerRecord& player) {
     return row;
 }
 
+/// A record kept by an earlier server may hold a text that no client could read.
+std::string orEmpty(const std::string& text) {
+    return wire::isUtf8(text) ? text : "";
+}
+
 bool isList(const wire::Value& value) {
     return value.getIf<std::string>() && value.asText().size() <= MaxListBytes;
 }
@@ -63,7 +72,8 @@ Outcome getVersion(const Call& call) {
 }
 
 Outcome addUser(const Call& call) {
-    if (call.sender.countRegistration() > call.options.limits.registrations) {
+    if (call.sender.countRegistration() > call.options.limits.registrations ||
+        !call.registrations.take(call.sender.getAddress())) {
         return Refused;
     }
     const std::string name = call.records.addPlayer();
@@ -84,11 +94,11 @@ Outcome getUserInfo(const Call& call) {
     user.set("maxexp", player->maxExp);
     user.set("level", player->level);
     user.set("money", player->money);
-    user.set("charname", player->character);
-    user.set("charlist", player->characterList);
+    user.set("charname", std::string(getPlayableCharacter(player->character)));
+    user.set("charlist", orEmpty(player->characterList));
     user.set("chestwin", player->winningStars);
     user.set("chestlux", player->luxuryChests);
-    user.set("achievelist", player->achievementList);
+    user.set("achievelist", orEmpty(player->achievementList));
     return wire::Object{{"user", user}};
 }
 
@@ -135,11 +145,11 @@ Outcome setPlayedPvp(const Call& call) {
 }
 
 Outcome selectCharacter(const Call& call) {
-    const wire::Value& character = call.params["characterName"];
-    if (!isName(character)) {
+    const auto* character = call.params["characterName"].getIf<std::string>();
+    if (!character || !isCharacter(*character)) {
         return Refused;
     }
-    call.store(&PlayerRecord::character, character.asText());
+    call.store(&PlayerRecord::character, *character);
     return Done;
 }
 
@@ -261,13 +271,13 @@ Outcome attempt(const Command& command, const Call& call) {
 
 } // namespace
 
-bool runProfileCommand(const Options& options, Records& records, Session& sender,
-                       const std::string& command, const wire::Object& params) {
+bool runProfileCommand(const Options& options, Records& records, RateLimit& registrations,
+                       Session& sender, const std::string& command, const wire::Object& params) {
     const auto* entry = std::ranges::find(Commands, command, &Command::name);
     if (entry == std::end(Commands)) {
         return false;
     }
-    const Outcome outcome = attempt(*entry, {options, records, sender, params});
+    const Outcome outcome = attempt(*entry, {options, records, registrations, sender, params});
     if (entry->reply == Reply::ToSender) {
         wire::Object reply = outcome.value_or(wire::Object());
         reply.set("success", outcome.has_value());

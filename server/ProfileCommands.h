@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Options.h"
+#include "server/RateLimit.h"
 #include "server/Records.h"
 #include "server/Session.h"
 #include "wire/Value.h"
@@ -11,8 +12,8 @@ namespace server {
 
 /// Carries out a command that reads or changes records, and replies if the command has a reply.
 /// The record is always the sender's own, whatever name the parameters give. False for a command
-/// of another kind.
-bool runProfileCommand(const Options& options, Records& records, Session& sender,
-                       const std::string& command, const wire::Object& params);
+/// of another kind. Registrations count against the sender's address in `registrations`.
+bool runProfileCommand(const Options& options, Records& records, RateLimit& registrations,
+                       Session& sender, const std::string& command, const wire::Object& params);
 
 } // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Catalogue.h"
 #include "server/Database.h"
 
 #include <filesystem>
@@ -23,7 +24,7 @@ struct PlayerRecord {
     int maxExp = 100;
     int money = 0;
     int medal = 1000;
-    std::string character = "Peter";
+    std::string character{getDefaultCharacter()};
     std::string characterList;
     int winningStars = 0;
     int luxuryChests = 0;

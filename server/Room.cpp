@@ -1,5 +1,6 @@
 #include "server/Room.h"
 
+#include "server/Catalogue.h"
 #include "wire/Frame.h"
 #include "wire/Protocol.h"
 
@@ -35,21 +36,71 @@ std::string getVariableName(int seat, const std::string& what) {
     return "player" + std::to_string(seat) + what;
 }
 
-/// Picks one seat's variables out of a request. The login name is the server's to say.
-wire::Object pickVariables(const wire::Object& variables, int seat, const std::string& loginName) {
-    wire::Object picked;
-    if (const auto name = getVariableName(seat, "LoginName"); variables.contains(name)) {
-        picked.set(name, loginName);
+/// The highest rating of the game's ranks; a bot is never rated above it.
+constexpr int HighestBotMedal = 3300;
+constexpr std::string_view BotNicknames[] = {"AI"};
+/// Or this followed by digits, as a guest's login name is.
+constexpr std::string_view BotNicknamePrefix = "guest";
+
+bool isBotNickname(const wire::Value& value) {
+    const auto* nickname = value.getIf<std::string>();
+    if (!nickname || nickname->size() > MaxNameBytes) {
+        return false;
     }
-    for (const char* what : {"Nickname", "CharacterName"}) {
-        const auto name = getVariableName(seat, what);
-        const auto* text = variables[name].getIf<std::string>();
-        if (text && text->size() <= MaxNameBytes) {
-            picked.set(name, *text);
+    if (std::ranges::count(BotNicknames, *nickname) > 0) {
+        return true;
+    }
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    return nickname->starts_with(BotNicknamePrefix) &&
+           nickname->size() > BotNicknamePrefix.size() &&
+           std::all_of(nickname->begin() + BotNicknamePrefix.size(), nickname->end(), isDigit);
+}
+
+bool isBotCharacter(const wire::Value& value) {
+    const auto* character = value.getIf<std::string>();
+    return character && isCharacter(*character);
+}
+
+bool isBotMedal(const wire::Value& value) {
+    const auto* medal = value.getIf<std::int32_t>();
+    return medal && *medal >= 0 && *medal <= HighestBotMedal;
+}
+
+/// What the sender writes of its own seat is shown as its record has it. The login name is the
+/// sender's, whatever is written; only which of the four are written is the sender's to say.
+wire::Object pickOwnVariables(const wire::Object& variables, int seat, const std::string& loginName,
+                              const Identity& identity) {
+    const std::pair<std::string, wire::Value> own[] = {
+        {getVariableName(seat, "LoginName"), loginName},
+        {getVariableName(seat, "Nickname"), identity.nickname},
+        {getVariableName(seat, "CharacterName"), identity.character},
+        {getVariableName(seat, "Medal"), identity.medal},
+    };
+    wire::Object picked;
+    for (const auto& [name, value] : own) {
+        if (variables.contains(name)) {
+            picked.set(name, value);
         }
     }
-    if (const auto name = getVariableName(seat, "Medal"); variables.contains(name)) {
-        picked.set(name, std::max(variables[name].asInt(), 0));
+    return picked;
+}
+
+/// The bot's variables: all that are written, or none when any could not be a bot's.
+wire::Object pickBotVariables(const wire::Object& variables) {
+    constexpr std::pair<const char*, bool (*)(const wire::Value&)> checks[] = {
+        {"Nickname", isBotNickname}, {"CharacterName", isBotCharacter}, {"Medal", isBotMedal}};
+    wire::Object picked;
+    if (const auto name = getVariableName(SecondSeat, "LoginName"); variables.contains(name)) {
+        picked.set(name, BotLoginName);
+    }
+    for (const auto& [what, isValid] : checks) {
+        const auto name = getVariableName(SecondSeat, what);
+        if (const wire::Value* value = variables.find(name)) {
+            if (!isValid(*value)) {
+                return {};
+            }
+            picked.set(name, *value);
+        }
     }
     return picked;
 }
@@ -122,11 +173,12 @@ void Room::leave(Session& session) {
     }
 }
 
-void Room::setVariables(const Session& sender, const wire::Object& variables) {
+void Room::setVariables(const Session& sender, const wire::Object& variables,
+                        const Identity& identity) {
     const int seat = getSeatOf(sender);
-    wire::Object accepted = pickVariables(variables, seat, sender.getName());
+    wire::Object accepted = pickOwnVariables(variables, seat, sender.getName(), identity);
     if (seat == FirstSeat) {
-        merge(accepted, seatBot(pickVariables(variables, SecondSeat, BotLoginName)));
+        merge(accepted, seatBot(pickBotVariables(variables)));
     }
     publish(accepted);
 }
@@ -200,7 +252,10 @@ void Room::declareReady(int sender, const wire::Object& params) {
     const int seat = params["playerId"].asInt();
     const int round = params["round"].asInt();
     const bool forBot = seat == SecondSeat && getSeat(SecondSeat).holder == Holder::Bot;
-    if (!isRound(round) || (seat != sender && !forBot)) {
+    // A seat is in the match once it has a name, and not before: a player who goes unnamed
+    // leaves the seat free, and must leave nothing of its own behind in it.
+    const bool named = variables_.contains(getVariableName(seat, "LoginName"));
+    if (!isRound(round) || (seat != sender && !forBot) || !named) {
         return;
     }
     announceReady(seat, round);

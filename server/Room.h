@@ -10,6 +10,13 @@
 
 namespace server {
 
+/// What a room shows of a player. It comes from the player's record, whatever the player writes.
+struct Identity {
+    std::string nickname;
+    std::string character;
+    int medal = 0;
+};
+
 /// The two seats of one match, its variables, and the rules for what each player may say in it.
 /// Seat 1 is kept for the creator. Whatever breaks a rule is dropped without an answer.
 class Room {
@@ -34,7 +41,10 @@ public:
     void leave(Session& session);
     void setHidden(bool hidden) { hidden_ = hidden; }
 
-    void setVariables(const Session& sender, const wire::Object& variables);
+    /// The sender's seat shows `identity` for what the sender writes of it; player 1 also writes
+    /// the bot's seat, which shows what is written if it could be one of the game's bots.
+    void setVariables(const Session& sender, const wire::Object& variables,
+                      const Identity& identity);
     /// Passes a match command on to those who should get it; ignores any other command.
     void relay(const Session& sender, const std::string& command, const wire::Object& params);
     void sendToAll(const wire::Object& message, const Session* except = nullptr) const;

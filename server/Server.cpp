@@ -39,12 +39,25 @@ tcp::acceptor listen(asio::io_context& context, const Options& options) {
     }
 }
 
+/// Where the peer connects from. An IPv4 peer of an IPv6 socket counts as its IPv4 address.
+std::string getAddressOf(const tcp::socket& socket) {
+    error_code error;
+    const auto address = socket.remote_endpoint(error).address();
+    if (error) {
+        return {};
+    }
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    }
+    return address.to_string();
+}
+
 /// A session on a socket.
 class Connection final : public Session {
 public:
-    Connection(int id, tcp::socket socket, std::size_t maxQueuedBytes)
-        : Session(id), channel(std::make_shared<wire::Channel>(std::move(socket), maxQueuedBytes)) {
-    }
+    Connection(int id, std::string address, tcp::socket socket, std::size_t maxQueuedBytes)
+        : Session(id, std::move(address)),
+          channel(std::make_shared<wire::Channel>(std::move(socket), maxQueuedBytes)) {}
 
     void sendFrame(std::string_view frame) override { channel->send(frame); }
     void drop(const std::string& reason) override { channel->fail(reason); }
@@ -81,27 +94,34 @@ private:
                 retryTimer_.async_wait([this](error_code) { accept(); });
                 return;
             }
-            if (connections_.size() < options_.limits.connections) {
-                admit(std::move(socket));
-            } else {
+            std::string address = getAddressOf(socket);
+            if (connections_.size() >= options_.limits.connections) {
                 options_.log("turned a connection away: the server is full");
+            } else if (countConnectionsFrom(address) >= options_.limits.connectionsPerAddress) {
+                options_.log("turned a connection away: too many from " + address);
+            } else {
+                admit(std::move(socket), std::move(address));
             }
             accept();
         });
     }
 
-    void admit(tcp::socket socket) {
+    std::size_t countConnectionsFrom(const std::string& address) const {
+        const auto entry = connectionsFrom_.find(address);
+        return entry == connectionsFrom_.end() ? 0 : entry->second;
+    }
+
+    void admit(tcp::socket socket, std::string address) {
         do {
             lastId_ = lastId_ % std::numeric_limits<int>::max() + 1;
         } while (connections_.contains(lastId_));
-        error_code ignored;
-        options_.log(fmt::format("connection {} from {}", lastId_,
-                                 socket.remote_endpoint(ignored).address().to_string()));
+        options_.log(fmt::format("connection {} from {}", lastId_, address));
 
-        Connection& connection =
-            connections_
-                .try_emplace(lastId_, lastId_, std::move(socket), options_.limits.queuedBytes)
-                .first->second;
+        ++connectionsFrom_[address];
+        Connection& connection = connections_
+                                     .try_emplace(lastId_, lastId_, std::move(address),
+                                                  std::move(socket), options_.limits.queuedBytes)
+                                     .first->second;
         connection.channel->start(
             [this, &connection](const wire::Object& message, std::size_t) {
                 zone_.receive(connection, message);
@@ -109,6 +129,9 @@ private:
             [this, &connection, id = lastId_](const std::string& reason) {
                 options_.log(fmt::format("connection {} ended: {}", id, reason));
                 zone_.remove(connection);
+                if (--connectionsFrom_[connection.getAddress()] == 0) {
+                    connectionsFrom_.erase(connection.getAddress());
+                }
                 connections_.erase(id);
             });
     }
@@ -118,10 +141,11 @@ private:
         for (auto& [id, connection] : connections_) {
             if (connection.channel->getSilence() > limits.timeWithoutTraffic) {
                 connection.drop("silent for too long");
-            } else if (connection.getTimeWithoutLogin() > limits.timeWithoutLogin) {
-                connection.drop("did not log in");
+            } else if (connection.getTimeWithoutName() > limits.timeWithoutLogin) {
+                connection.drop("did not log in under a name");
             }
         }
+        zone_.forgetOld();
         sweepTimer_.expires_after(std::min(limits.timeWithoutLogin, limits.timeWithoutTraffic) /
                                   SweepsPerLimit);
         sweepTimer_.async_wait([this](error_code) { sweep(); });
@@ -135,6 +159,7 @@ private:
     asio::steady_timer retryTimer_{context_};
     asio::steady_timer sweepTimer_{context_};
     std::map<int, Connection> connections_;
+    std::map<std::string, std::size_t> connectionsFrom_;
     Zone zone_;
     int lastId_ = 0;
     std::thread thread_;

@@ -12,21 +12,25 @@ void Session::send(const wire::Object& message) {
     sendFrame(wire::encodeFrame(message));
 }
 
-Session::Clock::duration Session::getTimeWithoutLogin() const {
-    return loggedOutSince_ ? Clock::now() - *loggedOutSince_ : Clock::duration::zero();
+Session::Clock::duration Session::getTimeWithoutName() const {
+    return unnamedSince_ ? Clock::now() - *unnamedSince_ : Clock::duration::zero();
 }
 
 void Session::logIn(const std::string& name) {
     name_ = name;
-    loggedOutSince_.reset();
+    loggedIn_ = true;
+    if (isPlayer()) {
+        unnamedSince_.reset();
+    }
 }
 
 void Session::logOut() {
+    if (isPlayer()) {
+        unnamedSince_ = Clock::now();
+    }
     name_.clear();
     variables_ = {};
-    if (isLoggedIn()) {
-        loggedOutSince_ = Clock::now();
-    }
+    loggedIn_ = false;
 }
 
 wire::Object Session::setVariables(const wire::Object& variables) {

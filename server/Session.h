@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace server {
 
@@ -14,7 +15,8 @@ class Session {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit Session(int id) : id_(id) {}
+    /// `address` is where the client connects from, as a text.
+    explicit Session(int id, std::string address = "") : id_(id), address_(std::move(address)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     virtual ~Session() = default;
@@ -26,12 +28,15 @@ public:
     void send(const wire::Object& message);
 
     int getId() const { return id_; }
+    const std::string& getAddress() const { return address_; }
     /// Empty for an anonymous client.
     const std::string& getName() const { return name_; }
-    bool isLoggedIn() const { return !loggedOutSince_; }
+    bool isLoggedIn() const { return loggedIn_; }
     /// Whether the client is logged in under a registered name.
     bool isPlayer() const { return !name_.empty(); }
-    Clock::duration getTimeWithoutLogin() const;
+    /// How long the client has gone without a login under a name. An anonymous login, which only
+    /// leads to one, does not stop the clock.
+    Clock::duration getTimeWithoutName() const;
 
     void logIn(const std::string& name);
     void logOut();
@@ -47,8 +52,10 @@ public:
 
 private:
     const int id_;
+    const std::string address_;
     std::string name_;
-    std::optional<Clock::time_point> loggedOutSince_ = Clock::now();
+    bool loggedIn_ = false;
+    std::optional<Clock::time_point> unnamedSince_ = Clock::now();
     wire::Object variables_;
     int failedLogins_ = 0;
     int registrations_ = 0;

@@ -42,6 +42,11 @@ void Zone::remove(Session& session) {
     session.logOut();
 }
 
+void Zone::forgetOld() {
+    registrations_.forgetOld();
+    lobby_.forgetOld();
+}
+
 void Zone::logIn(Session& sender, const wire::Object& message) {
     const std::string& name = message["name"].asText();
     if (sender.isLoggedIn()) {
@@ -86,8 +91,8 @@ void Zone::refuseLogin(Session& sender, LoginError error, const std::string& rea
 
 void Zone::runCommand(Session& sender, const std::string& command, const wire::Object& params) {
     if (command == CreateRoomCommand) {
-        lobby_.createRoom(sender, params);
-    } else if (!runProfileCommand(options_, records_, sender, command, params)) {
+        lobby_.createRoom(sender, params, findIdentity(sender));
+    } else if (!runProfileCommand(options_, records_, registrations_, sender, command, params)) {
         if (Room* room = lobby_.getRoomOf(sender)) {
             room->relay(sender, command, params);
         }
@@ -120,8 +125,26 @@ void Zone::receiveInRoom(Session& sender, const wire::Object& message) {
         // Nobody ever joins with a password, so the server keeps only whether there is one.
         lobby_.hideRoom(sender, !message["password"].asText().empty());
     } else if (type == wire::type::RoomVariables) {
-        lobby_.setRoomVariables(sender, message["variables"].asObject());
+        if (const auto identity = findIdentity(sender)) {
+            lobby_.setRoomVariables(sender, message["variables"].asObject(), *identity);
+        }
     }
+}
+
+std::optional<Identity> Zone::findIdentity(const Session& player) {
+    if (!player.isPlayer()) {
+        return std::nullopt;
+    }
+    try {
+        if (const auto record = records_.findPlayer(player.getName())) {
+            return Identity{.nickname = record->nickname,
+                            .character = std::string(getPlayableCharacter(record->character)),
+                            .medal = record->medal};
+        }
+    } catch (const DatabaseError& error) {
+        options_.log(error.what());
+    }
+    return std::nullopt;
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #include "wire/Frame.h"
 
 #include "wire/Packer.h"
+#include "wire/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +27,8 @@ public:
     bool number_float(double value, const std::string&) override {
         return add(static_cast<float>(value));
     }
-    bool string(std::string& value) override { return add(std::move(value)); }
+    // A text that a strict peer could not read is refused with the frame, before it is kept.
+    bool string(std::string& value) override { return isUtf8(value) && add(std::move(value)); }
     bool binary(Json::binary_t&) override { return false; }
     bool start_object(std::size_t) override { return open(Object()); }
     bool start_array(std::size_t) override { return open(Array()); }
@@ -34,7 +36,7 @@ public:
     bool end_array() override { return close(); }
     bool key(std::string& value) override {
         key_ = std::move(value);
-        return true;
+        return isUtf8(key_);
     }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override {
         return false;

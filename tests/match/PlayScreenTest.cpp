@@ -128,7 +128,9 @@ TEST_F(PlayScreenTest, AnUnplayableLevelIsReportedAndLeadsHome) {
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name + file.substr(file.size() * 2 / 3));
         folder.write("map/rock.tmx", file);
-        openMatch({.mode = GameMode::Pvp, .seat = 2, .mapName = name});
+        // Our server makes rooms only for the levels it knows, but another might name anything.
+        fillRoom({.mode = GameMode::Pvp, .seat = 2});
+        openScreen({.mode = GameMode::Pvp, .seat = 2, .mapName = name});
         receive(sf::BreakTileRequest());
         ASSERT_TRUE(playUntil([] { return findNode<PopupDialog>() != nullptr; }));
         EXPECT_THAT(log.takeErrors(), Not(IsEmpty()));

@@ -55,12 +55,18 @@ TEST_F(BadClientTest, AFullServerTurnsClientsAwayUntilOneLeaves) {
     EXPECT_TRUE(ScriptedClient(port).isConnected());
 }
 
-TEST_F(BadClientTest, PingsAloneDoNotKeepAClientThatNeverLogsIn) {
+TEST_F(BadClientTest, OnlyALoginUnderANameKeepsAClientThatPings) {
     start({.timeWithoutLogin = 2s});
-    ScriptedClient player(port, "");
+    ScriptedClient player(port, server->addPlayer());
+    ScriptedClient anonymous(port, "");
     ScriptedClient lingering(port);
-    EXPECT_TRUE(waitUntil([&] { return !lingering.isConnected(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        anonymous.sendCommand("vorlisk_keep_alive", {{"b", true}});
+        return !anonymous.isConnected() && !lingering.isConnected();
+    }));
     EXPECT_TRUE(player.isConnected());
+    EXPECT_THAT(server->getLog(),
+                testing::Contains(testing::EndsWith("did not log in under a name")).Times(2));
 }
 
 TEST_F(BadClientTest, ASilentClientIsDropped) {

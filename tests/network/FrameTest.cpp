@@ -1,5 +1,6 @@
 #include "wire/Frame.h"
 #include "support/game/Messages.h"
+#include "wire/Utf8.h"
 
 #include <gmock/gmock.h>
 
@@ -67,12 +68,36 @@ TEST(Frame, BodiesOutsideTheProtocolAreRefused) {
         {"a key that is no text", "\x81\x01\x01"},
         {"an int beyond 32 bits", "\x81\xa1k\xce\x80\0\0\0"s},
         {"binary", "\x81\xa1k\xc4\x01\x01"},
+        {"a text that is not UTF-8", "\x81\xa1k\xa4\xff\xfe\xc0\x80"},
+        {"a key that is not UTF-8", "\x81\xa1\xff\x01"},
+        {"a deep text that is not UTF-8", "\x81\xa1k\x91\x81\xa1k\x91\xa1\x80"},
         {"a huge promised array", "\x81\xa1k\xdd\xff\xff\xff\xff"},
         {"one level too deep", nested(wire::MaxDepth + 1)},
         {"deep enough to overflow the stack", nested(200'000)},
     };
     for (const auto& [name, body] : cases) {
         EXPECT_FALSE(wire::decodeBody(body)) << name;
+    }
+}
+
+TEST(Frame, OnlyWellFormedUtf8IsText) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"plain \0 ascii"s, true},
+        {"Vi\u1ec7t Nam, \u00e9t\u00e9, \U0001F600", true},
+        {"\u07ff \uffff \U0010FFFF", true},
+        {"\xff\xfe", false},
+        {"\x80 a continuation alone", false},
+        {"\xc0\x80 an overlong nul", false},
+        {"\xe0\x9f\xbf an overlong three", false},
+        {"\xf0\x8f\xbf\xbf an overlong four", false},
+        {"\xed\xa0\x80 a surrogate", false},
+        {"\xf4\x90\x80\x80 beyond the last code point", false},
+        {"cut short \xe2\x82", false},
+        {"\xe2\x28\xa1 a broken continuation", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        EXPECT_EQ(wire::isUtf8(text), valid) << testing::PrintToString(text);
     }
 }
 

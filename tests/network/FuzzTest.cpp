@@ -50,7 +50,7 @@ std::vector<Line> writeScript(int roomId) {
     const auto command = [](const sf::IRequest& request) {
         return makeCommand(request.getRequestId(), request.build()->Values());
     };
-    const auto createRoom = command(sf::CreateRoomRequest().setRoomName("r").setMapName("m"));
+    const auto createRoom = command(sf::CreateRoomRequest().setRoomName("r").setMapName("rock"));
     std::vector<Line> script{
         {0, makeLogin("guest1")},
         {1, makeLogin("guest2")},
@@ -198,7 +198,7 @@ protected:
         RecordedSession probe(3);
         zone.receive(probe, makeLogin("guest1"));
         zone.receive(probe,
-                     makeCommand("vorlisk_create_room", {{"roomName", "p"}, {"mapName", "m"}}));
+                     makeCommand("vorlisk_create_room", {{"roomName", "p"}, {"mapName", "rock"}}));
         zone.remove(probe);
         const auto read = [&](int index) {
             return wire::decodeBody(probe.frames.at(index).substr(wire::HeaderBytes)).value();

@@ -34,7 +34,7 @@ TEST_F(ProfileCommandsTest, EveryChangeGoesToTheSendersOwnRecordAndOutlivesTheSe
     const wire::Object untouched = ScriptedClient(server.getPort(), other).ask("vorlisk_user_info");
     bridge.sendRequest(sf::AddMedalRequest().setName(other).setMedal(1016));
     bridge.sendRequest(sf::ExpRequest().setName(other).setLevel(3).setExp(40));
-    bridge.sendRequest(sf::SelectCharacterRequest().setName(other).setCharacterName("O'Rose"));
+    bridge.sendRequest(sf::SelectCharacterRequest().setName(other).setCharacterName("Rose"));
     sendRaw("VORLISK_UPDATE_PVP", {{"name", other}, {"pvp", 1}});
     sendRaw("VORLISK_UPDATE_ACHIEVEMENT", {{"name", other}, {"achievelist", "a,1,5;bad;b,0,0;"}});
     EXPECT_THAT(takeEvents(), IsEmpty());
@@ -60,7 +60,7 @@ TEST_F(ProfileCommandsTest, EveryChangeGoesToTheSendersOwnRecordAndOutlivesTheSe
                                {"level", 3},
                                {"money", 250},
                                {"medal", 1016},
-                               {"charname", "O'Rose"},
+                               {"charname", "Rose"},
                                {"charlist", "Rose,-1;"},
                                {"chestwin", 12},
                                {"chestlux", 2},

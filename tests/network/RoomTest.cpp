@@ -20,7 +20,7 @@ protected:
     }
 
     void hostRoom(const std::string& name = "room") {
-        rooms.createRoom(name, "lava", 1100);
+        rooms.createRoom(name, "lava", 1);
         pumpBridge();
         rooms.joinRoom(rooms.getRoomByName(name));
         pumpBridge();
@@ -28,12 +28,22 @@ protected:
         pumpBridge();
     }
 
+    /// Writes what the room then shows as the record has it.
     void introduce(int seat, const std::string& name) {
         rooms.setRoomVariables(sf::RoomVariableHelper()
                                    .setLoginName(seat, name)
                                    .setNickname(seat, "Nick")
-                                   .setCharacterName(seat, "Rose")
-                                   .setMedal(seat, 1100)
+                                   .setCharacterName(seat, "Kessun")
+                                   .setMedal(seat, 1)
+                                   .getVariables());
+    }
+
+    void introduceBot() {
+        rooms.setRoomVariables(sf::RoomVariableHelper()
+                                   .setLoginName(2, "___ai")
+                                   .setNickname(2, "guest77")
+                                   .setCharacterName(2, "Tracy")
+                                   .setMedal(2, 0)
                                    .getVariables());
     }
 
@@ -48,7 +58,10 @@ protected:
     sf::RoomHelper room() const { return rooms.getRoomHelper(); }
 
     TestServer server;
-    const std::string me = server.addPlayer();
+    const std::string me = server.addPlayer([](server::PlayerRecord& player) {
+        player.medal = 1100;
+        player.character = "Rose";
+    });
     ScriptedClient opponent{server.getPort(), server.addPlayer()};
     sf::RoomManager& rooms = *bridge.getRoomManager();
 };
@@ -61,6 +74,8 @@ TEST_F(RoomTest, ARoomFromItsCreationToItsRemoval) {
                     "set player1LoginName player1Nickname player1CharacterName player1Medal"));
     EXPECT_EQ(std::tuple(room().getRoomName(), room().getMapName(), room().getMedal()),
               std::tuple("room", "lava", 1100));
+    EXPECT_EQ(std::tuple(room().getNickname(1), room().getCharacterName(1), room().getMedal(1)),
+              std::tuple("guest1", "Rose", 1100));
     EXPECT_EQ(std::pair(rooms.getPlayerId(), rooms.getOpponentPlayerId()), std::pair(1, 2));
     EXPECT_TRUE(room().isJoinable());
     EXPECT_FALSE(room().isRanking() || room().isOpponentPlaying());
@@ -122,22 +137,26 @@ TEST_F(RoomTest, ARoomWaitsForItsCreatorAndGoesWithIt) {
     EXPECT_THAT(takeEvents(), ElementsAre("removed taken"));
 }
 
-TEST_F(RoomTest, APlayerWritesOnlyItsOwnSeatAndUnderItsOwnName) {
+TEST_F(RoomTest, APlayerWritesOnlyItsOwnSeatAndItShowsWhoThePlayerIs) {
     startMatch();
     opponent.setRoomVariables({{"player1Nickname", "fool"},
                                {"mapName", "rock"},
                                {"player2Ready1", true},
                                {"player2Nickname", std::string(server::MaxNameBytes + 1, 'x')},
+                               {"player2Medal", "a lot"},
                                {"player2LoginName", "___ai"}});
-    introduce(2, "___ai");
+    introduceBot();
     rooms.setRoomVariables(sf::RoomVariableHelper().setReady(1, 1).getVariables());
-    EXPECT_THAT(takeEvents(), ElementsAre("set player2LoginName"));
-    EXPECT_EQ(room().getLoginName(2), "guest2");
+    EXPECT_THAT(takeEvents(), ElementsAre("set player2LoginName player2Nickname player2Medal"));
+    EXPECT_EQ(std::tuple(room().getLoginName(2), room().getNickname(2), room().getMedal(2)),
+              std::tuple("guest2", "guest2", 1000));
+    EXPECT_EQ(room().getCharacterName(2), "Peter");
+    EXPECT_FALSE(room().isReady(2, 1));
 }
 
 TEST_F(RoomTest, TheBotKeepsTheSecondSeatAndItsHostDeclaresItReady) {
     hostRoom();
-    introduce(2, "___ai");
+    introduceBot();
     rooms.setReady(1, 1);
     rooms.setReady(2, 1);
     pumpBridge();
@@ -150,13 +169,17 @@ TEST_F(RoomTest, TheBotKeepsTheSecondSeatAndItsHostDeclaresItReady) {
 TEST_F(RoomTest, ABotThatCameTooLateGetsTheSeatIfThePlayerLeavesUnnamed) {
     hostRoom();
     ASSERT_TRUE(opponent.joinRoom(opponent.getNewestRoomId()));
+    opponent.setReady(1);
     takeEvents();
-    introduce(2, "___ai");
+    introduceBot();
     EXPECT_THAT(takeEvents(), IsEmpty());
 
     opponent.leaveRoom();
     pumpBridge();
-    EXPECT_EQ(room().getLoginName(2), "___ai");
+    EXPECT_EQ(std::tuple(room().getLoginName(2), room().getNickname(2), room().getMedal(2)),
+              std::tuple("___ai", "guest77", 0));
+    // Nothing that the unnamed player said stays behind for the bot.
+    EXPECT_FALSE(room().isReady(2, 1));
 }
 
 TEST_F(RoomTest, ReadinessIsSetBeforeItsMessageAndOnlyForTheOwnSeat) {

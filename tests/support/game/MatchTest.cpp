@@ -5,6 +5,7 @@
 #include "scenes/Navigation.h"
 #include "smartfox/SFBridge.h"
 #include "smartfox/SFRoomManager.h"
+#include "smartfox/requests/SFProfileRequests.h"
 #include "smartfox/utils/SFRoomVariableHelper.h"
 
 namespace test {
@@ -36,6 +37,9 @@ void MatchTest::fillRoom(const Setup& setup) {
     rooms.joinRoom(rooms.getRoomByName(roomName));
     pumpBridge();
 
+    // The seat shows the character of the record, which the selection screen would have chosen.
+    sf::Bridge::getInstance().sendRequest(
+        sf::SelectCharacterRequest().setName(playerName).setCharacterName(setup.character));
     sf::RoomVariableHelper variables;
     variables.setLoginName(setup.seat, playerName)
         .setNickname(setup.seat, playerName)

@@ -64,6 +64,8 @@ wire::Object ScriptedClient::ask(const std::string& command, wire::Object params
 }
 
 int ScriptedClient::hostRoom(const std::string& roomName, const std::string& mapName, int medal) {
+    // A room shows its creator's rating as the records have it.
+    sendCommand("vorlisk_add_medal", {{"medal", medal}});
     sendCommand("vorlisk_create_room",
                 {{"roomName", roomName}, {"mapName", mapName}, {"medal", medal}});
     EXPECT_TRUE(joinRoom(newestRoomId_)) << "Could not host " << roomName;
@@ -77,6 +79,9 @@ bool ScriptedClient::joinRoom(int roomId) {
 }
 
 void ScriptedClient::introduce(const std::string& character, int medal) {
+    // A seat shows what the records say, so the record comes first, as it does in the game.
+    sendCommand("vorlisk_select_character", {{"characterName", character}});
+    sendCommand("vorlisk_add_medal", {{"medal", medal}});
     setRoomVariables({{sf::variable::loginName(seat_), name_},
                       {sf::variable::nickname(seat_), name_},
                       {sf::variable::characterName(seat_), character},

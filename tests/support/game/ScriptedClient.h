@@ -30,12 +30,14 @@ public:
     /// Sends a command and gives the parameters of its reply.
     wire::Object ask(const std::string& command, wire::Object params = {});
 
-    /// Makes a room, joins it as player 1 and introduces itself. Returns the room's id.
+    /// Takes the rating, makes a room, joins it as player 1 and introduces itself. Returns the
+    /// room's id.
     int hostRoom(const std::string& roomName, const std::string& mapName = "rock",
                  int medal = 1000);
     /// Joins without introducing itself. False when the server refuses.
     bool joinRoom(int roomId);
-    /// Writes the four variables of its seat, with the login name as the nickname.
+    /// Chooses the character, takes the rating and writes the four variables of its seat, with the
+    /// login name as the nickname.
     void introduce(const std::string& character = "Peter", int medal = 1000);
     void setRoomVariables(const wire::Object& variables);
     void setReady(int round);
