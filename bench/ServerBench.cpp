@@ -7,6 +7,7 @@
 #include "support/game/ServerProcess.h"
 #include "wire/Protocol.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -26,6 +27,7 @@ using namespace std::chrono_literals;
 constexpr int BatchesPerSecond = 30;
 constexpr int Batches = 10 * BatchesPerSecond;
 constexpr int Matches = 128;
+static_assert(Matches < 250, "Each match has an address of its own in 127.0.0.0/24");
 /// More moving objects than any level has.
 constexpr int ObjectsPerLevel = 32;
 
@@ -43,7 +45,10 @@ public:
         const int port = server_.getPort();
         server::Records records(database_);
         for (int index = 0; index < 2 * Matches; ++index) {
-            auto& socket = players_.emplace_back(test::RawSocket::connect(port)).socket;
+            // The two players of a match share a home, and no other match shares it.
+            const std::string home = fmt::format("127.0.0.{}", 2 + index / 2);
+            auto& socket =
+                players_.emplace_back(test::RawSocket::connect(port, home.c_str())).socket;
             socket.send(test::makeLogin(records.addPlayer()));
             descriptors_.push_back({.fd = socket.getDescriptor(), .events = POLLIN, .revents = 0});
             const int roomId = index / 2 + 1;

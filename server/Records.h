@@ -29,6 +29,8 @@ struct PlayerRecord {
     int winningStars = 0;
     int luxuryChests = 0;
     std::string achievementList;
+
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 /// One match of a player's history.
@@ -40,6 +42,8 @@ struct MatchRecord {
     int result = 0;
     /// YYYYMMDD.
     int date = 0;
+
+    bool operator==(const MatchRecord&) const = default;
 };
 
 /// The players and their matches. A change is committed when its call returns; every operation

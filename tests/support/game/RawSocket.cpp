@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -41,8 +42,11 @@ RawSocket::~RawSocket() {
     }
 }
 
-RawSocket RawSocket::connect(int port) {
+RawSocket RawSocket::connect(int port, const char* from) {
     RawSocket result(socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in source = loopback(0);
+    EXPECT_EQ(inet_pton(AF_INET, from, &source.sin_addr), 1) << from;
+    EXPECT_EQ(bind(result.descriptor_, generic(source), sizeof source), 0) << from;
     sockaddr_in address = loopback(port);
     EXPECT_EQ(::connect(result.descriptor_, generic(address), sizeof address), 0);
     return result;

@@ -12,7 +12,8 @@ namespace test {
 /// reads only when asked; a call that would block for a minute fails instead.
 class RawSocket {
 public:
-    static RawSocket connect(int port);
+    /// From `from`, which may be any address of the loopback network, such as 127.0.0.2.
+    static RawSocket connect(int port, const char* from = "127.0.0.1");
     /// On a free port. With a backlog of 0, one unaccepted connection makes the next one hang.
     static RawSocket listen(int backlog = 8);
 
