@@ -33,6 +33,12 @@ using testing::SizeIs;
 /// Where the hostile client connects from; the honest players come from 127.0.0.1.
 constexpr char HostileAddress[] = "127.0.0.2";
 constexpr std::size_t MostServerBytes = 32 * 1024 * 1024;
+// The sanitizers' shadow memory and quarantine would count as the server's own.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool IsMemoryMeasured = false;
+#else
+constexpr bool IsMemoryMeasured = true;
+#endif
 
 const server::Limits Shipped;
 
@@ -411,7 +417,9 @@ TEST_P(HostileClientTest, LeavesHonestPlayersTheirGameAndTheRecordsAsTheyWere) {
         EXPECT_TRUE(after.players[index] == before.players[index]) << before.players[index].name;
         EXPECT_TRUE(after.matches[index] == before.matches[index]) << before.players[index].name;
     }
-    EXPECT_LT(stage.getServerPeakBytes(), MostServerBytes);
+    if (IsMemoryMeasured) {
+        EXPECT_LT(stage.getServerPeakBytes(), MostServerBytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileClientTest, testing::ValuesIn(Moves),
