@@ -2,8 +2,7 @@
 
 namespace server {
 
-bool RateLimit::take(const std::string& address) {
-    const auto now = Clock::now();
+bool RateLimit::take(const std::string& address, Clock::time_point now) {
     auto& times = times_[address];
     forgetOld(times, now);
     if (std::ssize(times) >= most_) {
@@ -13,8 +12,7 @@ bool RateLimit::take(const std::string& address) {
     return true;
 }
 
-void RateLimit::forgetOld() {
-    const auto now = Clock::now();
+void RateLimit::forgetOld(Clock::time_point now) {
     for (auto entry = times_.begin(); entry != times_.end();) {
         forgetOld(entry->second, now);
         entry = entry->second.empty() ? times_.erase(entry) : std::next(entry);

@@ -16,9 +16,9 @@ public:
     RateLimit(int most, Clock::duration window) : most_(most), window_(window) {}
 
     /// Counts one more for the address, unless it has had its `most` within the window.
-    bool take(const std::string& address);
+    bool take(const std::string& address, Clock::time_point now = Clock::now());
     /// Forgets what has left the window, and the addresses left with nothing.
-    void forgetOld();
+    void forgetOld(Clock::time_point now = Clock::now());
 
 private:
     void forgetOld(std::deque<Clock::time_point>& times, Clock::time_point now) const;
