@@ -57,7 +57,6 @@ class Stage {
 
 public:
     int getPort() const { return server_.getPort(); }
-    server::Records& getRecords() { return records_; }
     std::size_t getServerPeakBytes() const { return server_.getPeakBytes(); }
 
     /// A registered name, made behind the server's back.
