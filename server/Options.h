@@ -39,6 +39,8 @@ constexpr std::size_t MaxListBytes = 4096;
 constexpr int MaxRows = 100;
 constexpr std::size_t MaxUserVariables = 16;
 constexpr int MaxRound = 16;
+/// The lowest rating of the game's highest rank; a bot is never rated above it.
+constexpr int MaxBotMedal = 3300;
 /// The largest frame that one player may have passed on to the other.
 constexpr std::size_t MaxRelayedBytes = 32 * 1024;
 

@@ -32,12 +32,16 @@ bool isRound(int round) {
     return round >= 1 && round <= MaxRound;
 }
 
+// What a seat's variables are called after "player" and the seat's number.
+constexpr char LoginName[] = "LoginName";
+constexpr char Nickname[] = "Nickname";
+constexpr char CharacterName[] = "CharacterName";
+constexpr char Medal[] = "Medal";
+
 std::string getVariableName(int seat, const std::string& what) {
     return "player" + std::to_string(seat) + what;
 }
 
-/// The highest rating of the game's ranks; a bot is never rated above it.
-constexpr int HighestBotMedal = 3300;
 constexpr std::string_view BotNicknames[] = {"AI"};
 /// Or this followed by digits, as a guest's login name is.
 constexpr std::string_view BotNicknamePrefix = "guest";
@@ -63,7 +67,7 @@ bool isBotCharacter(const wire::Value& value) {
 
 bool isBotMedal(const wire::Value& value) {
     const auto* medal = value.getIf<std::int32_t>();
-    return medal && *medal >= 0 && *medal <= HighestBotMedal;
+    return medal && *medal >= 0 && *medal <= MaxBotMedal;
 }
 
 /// What the sender writes of its own seat is shown as its record has it. The login name is the
@@ -71,10 +75,10 @@ bool isBotMedal(const wire::Value& value) {
 wire::Object pickOwnVariables(const wire::Object& variables, int seat, const std::string& loginName,
                               const Identity& identity) {
     const std::pair<std::string, wire::Value> own[] = {
-        {getVariableName(seat, "LoginName"), loginName},
-        {getVariableName(seat, "Nickname"), identity.nickname},
-        {getVariableName(seat, "CharacterName"), identity.character},
-        {getVariableName(seat, "Medal"), identity.medal},
+        {getVariableName(seat, LoginName), loginName},
+        {getVariableName(seat, Nickname), identity.nickname},
+        {getVariableName(seat, CharacterName), identity.character},
+        {getVariableName(seat, Medal), identity.medal},
     };
     wire::Object picked;
     for (const auto& [name, value] : own) {
@@ -88,9 +92,9 @@ wire::Object pickOwnVariables(const wire::Object& variables, int seat, const std
 /// The bot's variables: all that are written, or none when any could not be a bot's.
 wire::Object pickBotVariables(const wire::Object& variables) {
     constexpr std::pair<const char*, bool (*)(const wire::Value&)> checks[] = {
-        {"Nickname", isBotNickname}, {"CharacterName", isBotCharacter}, {"Medal", isBotMedal}};
+        {Nickname, isBotNickname}, {CharacterName, isBotCharacter}, {Medal, isBotMedal}};
     wire::Object picked;
-    if (const auto name = getVariableName(SecondSeat, "LoginName"); variables.contains(name)) {
+    if (const auto name = getVariableName(SecondSeat, LoginName); variables.contains(name)) {
         picked.set(name, BotLoginName);
     }
     for (const auto& [what, isValid] : checks) {
@@ -222,8 +226,7 @@ bool Room::isLocked() const {
 
 void Room::vacate(int seat) {
     // A second player who goes before giving a name has started no match: the seat is free again.
-    const bool free =
-        seat == SecondSeat && !variables_.contains(getVariableName(seat, "LoginName"));
+    const bool free = seat == SecondSeat && !variables_.contains(getVariableName(seat, LoginName));
     getSeat(seat).holder = free ? Holder::Nobody : Holder::Departed;
     getSeat(seat).session = nullptr;
 }
@@ -254,7 +257,7 @@ void Room::declareReady(int sender, const wire::Object& params) {
     const bool forBot = seat == SecondSeat && getSeat(SecondSeat).holder == Holder::Bot;
     // A seat is in the match once it has a name, and not before: a player who goes unnamed
     // leaves the seat free, and must leave nothing of its own behind in it.
-    const bool named = variables_.contains(getVariableName(seat, "LoginName"));
+    const bool named = variables_.contains(getVariableName(seat, LoginName));
     if (!isRound(round) || (seat != sender && !forBot) || !named) {
         return;
     }

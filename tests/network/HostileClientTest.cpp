@@ -41,6 +41,12 @@ constexpr bool IsMemoryMeasured = true;
 #endif
 
 const server::Limits Shipped;
+const server::PlayerRecord NewPlayer;
+/// How often the anonymous client keeps alive, and how long past its limit it waits to be closed.
+constexpr int KeepAliveMilliseconds = 1000;
+constexpr auto Patience = 10s;
+/// The two who play after each move.
+constexpr std::size_t HonestPlayers = 2;
 
 /// What the records hold: every player, and every player's matches.
 struct Snapshot {
@@ -90,8 +96,9 @@ public:
 
     /// Makes a room for the client and joins it. Returns its id, or 0 when the server refuses.
     static int hostRoom(RawSocket& client, const std::string& roomName) {
-        client.send(makeCommand("vorlisk_create_room",
-                                {{"roomName", roomName}, {"mapName", "rock"}, {"medal", 1000}}));
+        client.send(
+            makeCommand("vorlisk_create_room",
+                        {{"roomName", roomName}, {"mapName", "rock"}, {"medal", NewPlayer.medal}}));
         for (auto reply = client.receive(); reply; reply = client.receive()) {
             const std::string& type = (*reply)["type"].asText();
             if (type == wire::type::RoomCreationError) {
@@ -215,7 +222,8 @@ const HostileMove Moves[] = {
          mover.send(makeCommand("vorlisk_user_info"));
          const auto reply = mover.receive(wire::type::Extension);
          ASSERT_TRUE(reply);
-         EXPECT_EQ((*reply)["params"].asObject()["user"].asObject()["charname"], "Peter");
+         EXPECT_EQ((*reply)["params"].asObject()["user"].asObject()["charname"],
+                   NewPlayer.character);
      }},
     {"ASeatThatClaimsToBeSomebodyElse",
      [](Stage& stage) {
@@ -229,8 +237,8 @@ const HostileMove Moves[] = {
                                    {"player1Medal", INT_MAX}};
          const wire::Object truth{{"player1LoginName", stage.mover},
                                   {"player1Nickname", stage.mover},
-                                  {"player1CharacterName", "Peter"},
-                                  {"player1Medal", 1000}};
+                                  {"player1CharacterName", NewPlayer.character},
+                                  {"player1Medal", NewPlayer.medal}};
          mover.send(
              {{"type", wire::type::RoomVariables}, {"roomId", roomId}, {"variables", claims}});
          // And once more in the middle of a round, which a ranking match would score.
@@ -247,7 +255,7 @@ const HostileMove Moves[] = {
                  shown.push_back(message["variables"].asObject());
              }
          }
-         EXPECT_THAT(shown, ElementsAre(truth, wire::Object{{"player1Medal", 1000}}));
+         EXPECT_THAT(shown, ElementsAre(truth, wire::Object{{"player1Medal", NewPlayer.medal}}));
      }},
     {"ABotThatNoGameWouldMake",
      [](Stage& stage) {
@@ -267,7 +275,7 @@ const HostileMove Moves[] = {
              {"player2CharacterName", true},
              {"player2Medal", INT_MAX},
              {"player2Medal", -1},
-             {"player2Medal", 3301},
+             {"player2Medal", server::MaxBotMedal + 1},
              {"player2Medal", "0"},
          };
          for (const auto& [name, value] : forgeries) {
@@ -292,14 +300,14 @@ const HostileMove Moves[] = {
          mover.send(makeLogin(""));
          ASSERT_TRUE(mover.receive(wire::type::Login));
          using Clock = std::chrono::steady_clock;
-         const auto giveUp = Clock::now() + Shipped.timeWithoutLogin + 10s;
+         const auto giveUp = Clock::now() + Shipped.timeWithoutLogin + Patience;
          pollfd wait{.fd = mover.getDescriptor(), .events = POLLIN, .revents = 0};
          while (Clock::now() < giveUp &&
                 mover.send(makeCommand("vorlisk_keep_alive", {{"b", true}})) &&
                 mover.send({{"type", wire::type::Ping}, {"id", 1}}) &&
                 mover.receive(wire::type::Ping)) {
              // A second between keep-alives, or less once the server hangs up.
-             poll(&wait, 1, 1000);
+             poll(&wait, 1, KeepAliveMilliseconds);
          }
          EXPECT_LT(Clock::now(), giveUp);
          EXPECT_TRUE(mover.waitForEnd());
@@ -411,7 +419,8 @@ TEST_P(HostileClientTest, LeavesHonestPlayersTheirGameAndTheRecordsAsTheyWere) {
     // The honest players are made after the move, and counted with what it may have made.
     expectHonestMatch();
     const Snapshot after = stage.takeSnapshot();
-    ASSERT_EQ(after.players.size(), before.players.size() + GetParam().accountsMade + 2);
+    ASSERT_EQ(after.players.size(),
+              before.players.size() + GetParam().accountsMade + HonestPlayers);
     for (std::size_t index = 0; index < before.players.size(); ++index) {
         EXPECT_TRUE(after.players[index] == before.players[index]) << before.players[index].name;
         EXPECT_TRUE(after.matches[index] == before.matches[index]) << before.players[index].name;
